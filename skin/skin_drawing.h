@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/base/geometry.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/region.h"
+
+namespace kx {
+
+class TksDataSkinCustomControl;
+
+// The pieces of a skin image: corner points and client rectangle, relative to
+// the top-left corner of the image.
+struct TksPieceGeometry {
+  TPoint LT, RT, LB, RB;
+  TRect C;
+  friend bool operator==(const TksPieceGeometry&, const TksPieceGeometry&) = default;
+};
+
+// The resizing rule: corners keep their size, edges and centre take up the
+// difference between the skin size w x h and the target W x H.
+TksPieceGeometry ResizedGeometry(const TksPieceGeometry& g, int w, int h, int W, int H);
+// For the strip kinds only one direction moves.
+TksPieceGeometry ResizedHorizontally(const TksPieceGeometry& g, int w, int W);
+TksPieceGeometry ResizedVertically(const TksPieceGeometry& g, int h, int H);
+
+enum class TksPieceKind { pkNone, pkFramed, pkHorizontal, pkVertical, pkFixed };
+TksPieceKind PieceKindOf(const TRect& skinRect, const TksPieceGeometry& g);
+TksPieceGeometry GeometryOf(const TksDataSkinCustomControl& record);
+
+struct TksStretchFlags {
+  bool Centre = false, Left = false, Top = false, Right = false, Bottom = false;
+};
+
+// Pixel transfers between bitmaps, clipped to both; the copy is 1:1, the
+// stretch nearest-pixel, the tiling repeats the piece from the destination's
+// top-left corner and cuts the last copies at its right and bottom.
+void CopyPiece(TBitmap& dest, TPoint at, const TBitmap& source, const TRect& piece);
+void StretchPiece(TBitmap& dest, const TRect& destRect, const TBitmap& source, const TRect& piece);
+void TilePiece(TBitmap& dest, const TRect& destRect, const TBitmap& source, const TRect& piece);
+
+// The nine-area image of W x H from skinRect of picture.
+TBitmap BuildFramedImage(const TBitmap& picture, const TRect& skinRect, const TksPieceGeometry& g,
+                         const TksPieceGeometry& resized, int W, int H, TksStretchFlags stretch, bool fillCentre);
+// The same pieces with the centre always tiled: the hint and popup windows.
+TBitmap BuildWindowFramedImage(const TBitmap& picture, const TRect& skinRect, const TksPieceGeometry& g,
+                               const TksPieceGeometry& resized, int W, int H, TksStretchFlags edges,
+                               bool fillCentre);
+TBitmap BuildHStripImage(const TBitmap& picture, const TRect& source, int leftWidth, int rightWidth, bool stretch,
+                         int W);
+TBitmap BuildVStripImage(const TBitmap& picture, const TRect& source, int topHeight, int bottomHeight, bool stretch,
+                         int H);
+
+// The window frame's four border bitmaps; a strip that is not made stays empty.
+struct TksBorderStrips {
+  TBitmap Top, Bottom, Left, Right;
+};
+TksBorderStrips BuildBorderStrips(const TBitmap& picture, const TRect& source, const TksPieceGeometry& g,
+                                  const TksPieceGeometry& resized, int W, int H, TksStretchFlags edges);
+
+// The black pixels of bitmap as a region at (dx, dy); none for an empty bitmap.
+std::optional<TRegion> MaskToRegion(const TBitmap& bitmap, int dx, int dy);
+// The region of a framed target cut from a mask picture; none when the geometry
+// is inverted or the client rectangle is empty.
+std::optional<TRegion> BuildFramedRegion(const TBitmap& mask, const TksPieceGeometry& g,
+                                         const TksPieceGeometry& resized, int W, int H);
+
+}  // namespace kx

@@ -4,29 +4,20 @@
 # characters, LOGIN is clicked, and a scripted service on 127.0.0.1 records the
 # login request. The percent-encoded fields on the wire must be exactly the
 # UTF-8 bytes that were typed. Usage: kestrix_unicode_typing.sh BIN_DIR OUT_DIR
-set -euo pipefail
-bin=$1
-out=$2
-mkdir -p "$out"
-if [ -z "${KESTRIX_INNER:-}" ]; then
-  export KESTRIX_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$bin" "$out"
-fi
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+bin=$E2E_BIN
+out=$E2E_OUT
 
 login='démo€日'
 password='pä ss😀'
 expected_login='d%C3%A9mo%E2%82%AC%E6%97%A5'
 expected_password='p%C3%A4%20ss%F0%9F%98%80'
 
-work=$(mktemp -d)
+work=$E2E_WORK
 requests="$work/requests.log"
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-sleep 0.5
+e2e_start_display
+e2e_start_wm
 
 # The service serves the version file and refuses every login, writing the
 # request target of each call to the log.
@@ -48,16 +39,15 @@ print(server.server_address[1], flush=True)
 server.serve_forever()
 EOF
 python3 "$work/service.py" "$requests" >"$work/port" &
-service=$!
-client=""
-trap 'kill $client "$service" "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
+e2e_track $!
 port=""
 for _ in $(seq 100); do
   port=$(head -n 1 "$work/port" 2>/dev/null || true)
   [ -n "$port" ] && break
   sleep 0.1
 done
-[ -n "$port" ] || { echo "the scripted service did not start" >&2; exit 1; }
+[ -n "$port" ] || e2e_fail "the scripted service did not start"
+E2E_SERVICE_ADDRESS="127.0.0.1:$port"
 
 # xdotool types a character the keyboard lacks by mapping it onto a spare key
 # for a moment; on a loaded machine the client may read such a key after the
@@ -75,41 +65,32 @@ type_slowly() {
 want="/login/kestrix.php?login=$expected_login&pass=$expected_password"
 attempt() {
   : >"$requests"
-  (cd "$work" && KESTRIX_BACKEND=sdl KESTRIX_SERVICE_HOST="127.0.0.1:$port" exec "$bin/kestrix") &
-  client=$!
-  window=$(timeout 40 xdotool search --sync --onlyvisible --name '^Kestrix$' | head -n 1) || {
-    echo "the client window did not appear" >&2
-    exit 1
-  }
-  sleep 1
-  eval "$(xdotool getwindowgeometry --shell "$window")"
+  e2e_start_client
   # The page's origin on the screen: the frame's client area at (5, 30), the page area at (2, 20).
   local px=$((X + 7)) py=$((Y + 50))
-  click $((px + 500)) $((py + 289))
+  e2e_click $((px + 500)) $((py + 289))
   type_slowly "$login"
   sleep 1
-  click $((px + 500)) $((py + 354))
+  e2e_click $((px + 500)) $((py + 354))
   sleep 0.5
   type_slowly "$password"
   sleep 0.5
   "$bin/xshot" "$out/kestrix-unicode-typed.png" "$X" "$Y" >/dev/null || true
-  click $((px + 552)) $((py + 428))
+  e2e_click $((px + 552)) $((py + 428))
   line=""
   for _ in $(seq 100); do
     line=$(grep '^/login/' "$requests" 2>/dev/null | head -n 1 || true)
     [ -n "$line" ] && break
     sleep 0.1
   done
-  kill "$client" 2>/dev/null || true
-  wait "$client" 2>/dev/null || true
-  client=""
+  kill "$E2E_CLIENT_PID" 2>/dev/null || true
+  e2e_reap "$E2E_CLIENT_PID" 100
   if [ -z "$line" ]; then
     echo "no login request reached the service; see $out/kestrix-unicode-typed.png" >&2
     exit 1
   fi
 }
 
-click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; sleep 0.2; }
 for try in 1 2 3; do
   attempt
   [ "$line" == "$want" ] && break

@@ -6,34 +6,16 @@
 # caption shows its inactive look, and a click brings the active one back; the
 # same when a window of another program takes the focus and gives it back.
 # Usage: skin_demo_frame.sh BIN_DIR OUT_DIR
-set -euo pipefail
-bin=$1
-out=$2
-mkdir -p "$out"
-if [ -z "${KESTRIX_INNER:-}" ]; then
-  export KESTRIX_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$bin" "$out"
-fi
-
-openbox >/dev/null 2>&1 &
-wm=$!
-# The window manager takes over the screen before any window comes: a window
-# mapped while it starts up may be caught half-managed.
-for _ in $(seq 50); do
-  xdotool getactivewindow >/dev/null 2>&1 && break
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-sleep 0.5
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+bin=$E2E_BIN
+out=$E2E_OUT
+e2e_start_display
+e2e_start_wm
 KESTRIX_BACKEND=sdl "$bin/skin-demo" &
 pid=$!
-other=
-trap 'kill "$pid" "$wm" $other 2>/dev/null || true' EXIT
-
-window=$(timeout 40 xdotool search --sync --onlyvisible --name '^Kestrix$' | head -n 1) || {
-  echo "the skinned window did not appear" >&2
-  exit 1
-}
+e2e_track "$pid"
+window=$(e2e_wait_window '^Kestrix$' "$pid")
 # The corner pixel shows what lies behind the window: the same as a point just
 # above the window; the middle of the top edge is the frame's own. The window
 # manager may still be placing the window, and the first frame may still be on
@@ -52,15 +34,7 @@ if [ "$corner" != "$behind" ] || [ "$edge" == "$behind" ]; then
 fi
 
 # Drag the caption bar by (60, 40).
-xdotool mousemove $((X + 300)) $((Y + 12))
-sleep 0.3
-xdotool mousedown 1
-for step in 1 2 3 4 5 6; do
-  xdotool mousemove $((X + 300 + step * 10)) $((Y + 12 + step * 40 / 6))
-  sleep 0.1
-done
-xdotool mouseup 1
-sleep 0.5
+e2e_drag $((X + 300)) $((Y + 12)) 60 40
 eval "$(xdotool getwindowgeometry --shell "$window")"
 if [ $((X - x0)) -lt 50 ] || [ $((Y - y0)) -lt 30 ]; then
   echo "dragging the caption did not move the window: ($x0, $y0) -> ($X, $Y)" >&2
@@ -92,13 +66,13 @@ if [ "$seen" != "$active_bar" ]; then
 fi
 plain=$(xdotool search --onlyvisible --name '^No skin$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$plain" | sed 's/^/PLAIN_/')"
-xdotool mousemove $((PLAIN_X + PLAIN_WIDTH / 2)) $((PLAIN_Y + PLAIN_HEIGHT - 20)) click 1
+e2e_click $((PLAIN_X + PLAIN_WIDTH / 2)) $((PLAIN_Y + PLAIN_HEIGHT - 20))
 seen=$(wait_bar "$inactive_bar" skin-demo-inactive-x11.png)
 if [ "$seen" != "$inactive_bar" ]; then
   echo "behind the other window the caption is $seen, not the inactive $inactive_bar; see $out/skin-demo-inactive-x11.png" >&2
   exit 1
 fi
-xdotool mousemove $((X + 400)) $((Y + 300)) click 1
+e2e_click $((X + 400)) $((Y + 300))
 seen=$(wait_bar "$active_bar" skin-demo-reactivated-x11.png)
 if [ "$seen" != "$active_bar" ]; then
   echo "a click did not bring the active caption back: $seen; see $out/skin-demo-reactivated-x11.png" >&2
@@ -115,11 +89,8 @@ plain_caption() { "$bin/xshot" "$out/$1" $((PLAIN_X + 150)) $((PLAIN_Y + 8)); }
 plain_inactive=$(plain_caption skin-demo-plain-inactive-x11.png)
 KESTRIX_BACKEND=sdl "$bin/window-demo" &
 other=$!
-other_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrix window demo$' | head -n 1)
-if [ -z "$other_window" ]; then
-  echo "the other program's window did not appear" >&2
-  exit 1
-fi
+e2e_track "$other"
+other_window=$(e2e_wait_window '^Kestrix window demo$' "$other")
 # Away from the skinned window's caption bar.
 xdotool windowmove --sync "$other_window" 880 400
 expect_bar() {
@@ -136,7 +107,7 @@ if [ "$plain_seen" != "$plain_inactive" ]; then
   echo "behind another program's window the plain window turned active ($plain_seen, inactive is $plain_inactive)" >&2
   exit 1
 fi
-xdotool mousemove $((X + 400)) $((Y + 300)) click 1
+e2e_click $((X + 400)) $((Y + 300))
 expect_bar "$active_bar" skin-demo-clicked-back-x11.png "after a click from another program's window"
 xdotool windowactivate --sync "$other_window"
 expect_bar "$inactive_bar" skin-demo-other-program-again-x11.png "behind another program's window again"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/assert.h"
+#include "platform/forms/control_accessible.h"
 #include "platform/forms/forms.h"
 #include "platform/window/api.h"
 
@@ -27,7 +28,65 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {
 }
 
 TControl::~TControl() {
+  DetachAccessible();
   if (m_parent) m_parent->RemoveControl(this);
+}
+
+AccessiblePtr TControl::GetAccessible() {
+  if (!m_accessible) m_accessible = CreateAccessible();
+  return m_accessible;
+}
+
+AccessiblePtr TControl::CreateAccessible() {
+  return std::make_shared<ControlAccessible>(*this);
+}
+
+void TControl::DetachAccessible() {
+  if (m_accessible) m_accessible->Detach();
+}
+
+void TControl::SetAccessibleLabel(TControl* label) {
+  if (label == m_accessibleLabel) return;
+  if (m_accessibleLabel) RemoveFreeNotification(m_accessibleLabel);
+  m_accessibleLabel = label;
+  if (label) label->FreeNotification(this);
+  NotifyAccessible(AccessibleEventKind::NameChanged);
+}
+
+void TControl::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == TOperation::opRemove && component == m_accessibleLabel)
+    m_accessibleLabel = nullptr;
+}
+
+void TControl::NotifyAccessible(AccessibleEventKind kind) {
+  if (Destroying()) return;
+  Screen().Accessibility().RaiseFor(kind, [this] { return GetAccessible(); });
+}
+
+void TControl::NotifyAccessibleState(AccessibleState state, bool value) {
+  if (Destroying()) return;
+  Screen().Accessibility().RaiseStateChanged([this] { return GetAccessible(); }, state, value);
+}
+
+void TControl::NotifyAccessibleVisibility() {
+  Accessibility& accessibility = Screen().Accessibility();
+  if (Destroying() || !accessibility.Listening()) return;
+  AccessiblePtr self = GetAccessible();
+  bool showing = self->States().Has(AccessibleState::Showing);
+  NotifyAccessibleState(AccessibleState::Visible, m_visible);
+  NotifyAccessibleState(AccessibleState::Showing, showing);
+  if (m_parent) {
+    accessibility.Raise({.Kind = AccessibleEventKind::ChildrenChanged,
+                         .Source = m_parent->GetAccessible(),
+                         .ChildAdded = m_visible,
+                         .Child = self,
+                         .Offset = m_visible ? self->IndexInParent() : -1});
+  } else {
+    accessibility.Raise({.Kind = showing ? AccessibleEventKind::WindowCreated
+                                         : AccessibleEventKind::WindowDestroyed,
+                         .Source = self});
+  }
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -78,12 +137,16 @@ void TControl::SetVisible(bool visible) {
     m_parent->InvalidateRect(m_bounds);
     if (m_align != TAlign::alNone) m_parent->Realign();
   }
+  // A windowed control reports once its window is shown or hidden too.
+  if (!dynamic_cast<TWinControl*>(this)) NotifyAccessibleVisibility();
 }
 
 void TControl::SetEnabled(bool enabled) {
   if (enabled == m_enabled) return;
   m_enabled = enabled;
   Invalidate();
+  NotifyAccessibleState(AccessibleState::Enabled, enabled);
+  NotifyAccessibleState(AccessibleState::Sensitive, enabled);
 }
 
 void TControl::SetColor(TColor color) {
@@ -122,6 +185,7 @@ void TControl::SetCaption(const std::string& caption) {
   if (caption == m_caption) return;
   m_caption = caption;
   Invalidate();
+  NotifyAccessible(AccessibleEventKind::NameChanged);
 }
 
 TPoint TControl::ClientToScreen(TPoint p) const {
@@ -290,6 +354,8 @@ TControl* TWinControl::ControlAtPos(TPoint client) const {
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
+  // The window's last messages (focus leaving) must not reach a half-destroyed control's object.
+  DetachAccessible();
   std::vector<TControl*> children = m_controls;
   for (TControl* c : children) c->m_parent = nullptr;
   m_controls.clear();
@@ -430,6 +496,7 @@ void TWinControl::SetVisible(bool visible) {
   TControl::SetVisible(visible);
   if (m_handle)
     WindowSystem().ShowWindow(m_handle, visible ? (Parent() ? SW_SHOWNA : SW_SHOW) : SW_HIDE);
+  NotifyAccessibleVisibility();
 }
 
 void TWinControl::SetEnabled(bool enabled) {
@@ -679,10 +746,13 @@ void TWinControl::WndProc(TMessage& m) {
       }
       DoEnter();
       m_focusReturned = false;
+      NotifyAccessibleState(AccessibleState::Focused, true);
+      NotifyAccessible(AccessibleEventKind::FocusChanged);
       break;
     }
     case WM_KILLFOCUS:
       DoExit();
+      NotifyAccessibleState(AccessibleState::Focused, false);
       break;
     case WM_SETCURSOR:
       if (reinterpret_cast<HWND>(m.WParam) == m_handle && LOWORD(m.LParam) == HTCLIENT) {

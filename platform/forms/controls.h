@@ -7,6 +7,7 @@
 
 #include "platform/base/color.h"
 #include "platform/base/geometry.h"
+#include "platform/forms/accessibility.h"
 #include "platform/forms/component.h"
 #include "platform/forms/forward.h"
 #include "platform/gfx/canvas.h"
@@ -127,6 +128,18 @@ class TControl : public TComponent {
 
   TWndMethod WindowProc;
 
+  // The object that describes the control to assistive technology: made on
+  // first request by CreateAccessible, the same object while the control
+  // lives, defunct once it is gone.
+  AccessiblePtr GetAccessible();
+  // The object if one was made, else nullptr (nothing is made).
+  const AccessiblePtr& ExistingAccessible() const { return m_accessible; }
+  // The control whose caption names this one for assistive technology (a
+  // labelled-by relation), as a window definition declares it; nullptr: the
+  // control's own caption names it.
+  TControl* AccessibleLabel() const { return m_accessibleLabel; }
+  void SetAccessibleLabel(TControl* label);
+
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
   TMouseEvent OnMouseDown;
@@ -189,6 +202,22 @@ class TControl : public TComponent {
   // passes the font on to the children with ParentFont.
   virtual void FontChanged();
   void RequestAlign();
+  void Notification(TComponent* component, TOperation operation) override;
+
+  // Makes the control's accessible object; called once, on the first
+  // GetAccessible. The base answers a ControlAccessible; a control with more to
+  // say (a role of its own, text, actions, a table) answers its own kind.
+  virtual AccessiblePtr CreateAccessible();
+  // Tells the accessibility observers about a change of this control. Nothing
+  // is made or done while nobody listens, or while the control is being destroyed.
+  void NotifyAccessible(AccessibleEventKind kind);
+  void NotifyAccessibleState(AccessibleState state, bool value);
+  // Reports a change of Visible: the states, and the parent's children (a
+  // top-level control: its window created or destroyed).
+  void NotifyAccessibleVisibility();
+  // Detaches the accessible object; the destructors call it before the
+  // control's parts go.
+  void DetachAccessible();
   TRect m_bounds{0, 0, 0, 0};
 
  private:
@@ -208,6 +237,8 @@ class TControl : public TComponent {
   std::string m_caption;
   bool m_clicked = false;
   bool m_mouseInControl = false;
+  AccessiblePtr m_accessible;
+  TControl* m_accessibleLabel = nullptr;
 };
 
 // A control without a window: its parent paints it (Paint with the parent's

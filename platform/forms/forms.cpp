@@ -134,6 +134,10 @@ void TCustomForm::Show() {
   if (m_activeControl && m_activeControl->CanFocus()) m_activeControl->SetFocus();
 }
 
+AccessiblePtr TCustomForm::CreateAccessible() {
+  return std::make_shared<FormAccessible>(*this);
+}
+
 void TCustomForm::Close() {
   if (HandleAllocated()) WindowSystem().SendMessage(Handle(), WM_CLOSE);
 }
@@ -182,6 +186,12 @@ void TCustomForm::WndProc(TMessage& m) {
         return;
       }
       break;
+    case WM_ACTIVATE:
+      TWinControl::WndProc(m);
+      NotifyAccessibleState(AccessibleState::Active, LOWORD(m.WParam) != WA_INACTIVE);
+      NotifyAccessible(LOWORD(m.WParam) != WA_INACTIVE ? AccessibleEventKind::WindowActivated
+                                                       : AccessibleEventKind::WindowDeactivated);
+      return;
     case WM_SETFOCUS:
       if (m_activeControl && m_activeControl != this && m_activeControl->CanFocus()) {
         m_activeControl->SetFocus();

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/forms/control_accessible.h"
 #include "platform/forms/controls.h"
 #include "platform/gfx/bitmap.h"
 
@@ -52,8 +53,15 @@ class TCustomForm : public TWinControl {
   // Runs OnCreate (the application calls it after the definition is loaded).
   void DoCreate();
 
+  // What draws the window's frame names the parts it shows there for
+  // assistive technology (nullptr: none); it stays the owner and clears it
+  // before it goes.
+  AccessibleFrameParts* FrameAccessibleParts() const { return m_frameParts; }
+  void SetFrameAccessibleParts(AccessibleFrameParts* parts) { m_frameParts = parts; }
+
  protected:
   void CreateParams(TCreateParams& params) override;
+  AccessiblePtr CreateAccessible() override;
   void WndProc(TMessage& m) override;
 
  private:
@@ -62,6 +70,7 @@ class TCustomForm : public TWinControl {
   // The control that last had the keyboard focus in this form; only compared, since
   // it is kept while the window is inactive.
   const TWinControl* m_focusedControl = nullptr;
+  AccessibleFrameParts* m_frameParts = nullptr;
   int m_pendingClientWidth = -1;
   int m_pendingClientHeight = -1;
   bool m_positioned = false;
@@ -94,11 +103,14 @@ class TScreen {
   HCURSOR Cursor(int id) const;
   void SetCursor(int id, HCURSOR cursor) { m_cursors[id] = std::move(cursor); }
   TRect WorkAreaRect() const;
+  // The accessible tree's root, its top-level windows and its observers.
+  kx::Accessibility& Accessibility() { return m_accessibility; }
 
  private:
   friend class TCustomForm;
   std::vector<TCustomForm*> m_forms;
   std::map<int, HCURSOR> m_cursors;
+  kx::Accessibility m_accessibility;
 };
 
 TScreen& Screen();

@@ -1,0 +1,157 @@
+#include "platform/forms/accessibility.h"
+
+#include <algorithm>
+
+#include "platform/forms/application.h"
+#include "platform/forms/forms.h"
+#include "platform/window/api.h"
+
+namespace kx {
+
+namespace {
+
+// The application at the root of the tree: named by its title, with the
+// top-level windows as its children.
+class ApplicationAccessible : public Accessible {
+ public:
+  explicit ApplicationAccessible(Accessibility& accessibility) : m_accessibility(accessibility) {}
+
+ protected:
+  AccessibleRole GetRole() const override { return AccessibleRole::Application; }
+  std::string GetName() const override { return HasApplication() ? Application().Title : ""; }
+  AccessibleStateSet GetStates() const override { return {}; }
+  TRect GetExtents() const override { return {}; }
+  AccessiblePtr GetParent() const override { return nullptr; }
+  int GetChildCount() const override {
+    return static_cast<int>(m_accessibility.TopLevelWindows().size());
+  }
+  AccessiblePtr GetChild(int index) override {
+    return m_accessibility.TopLevelWindows().at(static_cast<std::size_t>(index));
+  }
+  int GetIndexInParent() const override { return -1; }
+  // The windows lie anywhere on the screen, so each is asked, the last first.
+  AccessiblePtr GetChildAt(TPoint screen) override {
+    std::vector<AccessiblePtr> windows = m_accessibility.TopLevelWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+      if ((*it)->States().Has(AccessibleState::Showing) && (*it)->Extents().Contains(screen)) {
+        return *it;
+      }
+    }
+    return nullptr;
+  }
+
+ private:
+  Accessibility& m_accessibility;
+};
+
+bool FormShown(TCustomForm& form) {
+  return form.Visible() && form.HandleAllocated() && WindowSystemExists() &&
+         WindowSystem().IsWindowVisible(form.Handle());
+}
+
+}  // namespace
+
+AccessibleWindowRegistration::AccessibleWindowRegistration(Factory make) : m_make(std::move(make)) {
+  Screen().Accessibility().Register(this);
+}
+
+AccessibleWindowRegistration::~AccessibleWindowRegistration() {
+  Reset();
+}
+
+AccessiblePtr AccessibleWindowRegistration::Get() {
+  if (!m_object && m_make) m_object = m_make();
+  return m_object;
+}
+
+void AccessibleWindowRegistration::Reset() {
+  if (!m_make) return;
+  Screen().Accessibility().Unregister(this);
+  m_make = nullptr;
+  if (m_object) m_object->Detach();
+  m_object = nullptr;
+}
+
+Accessibility::Accessibility() = default;
+
+Accessibility::~Accessibility() {
+  if (m_root) m_root->Detach();
+}
+
+AccessiblePtr Accessibility::Root() {
+  if (!m_root) m_root = std::make_shared<ApplicationAccessible>(*this);
+  return m_root;
+}
+
+std::vector<AccessiblePtr> Accessibility::TopLevelWindows() {
+  std::vector<AccessiblePtr> windows;
+  for (TCustomForm* form : Screen().Forms()) {
+    if (!form->Destroying() && FormShown(*form)) windows.push_back(form->GetAccessible());
+  }
+  for (AccessibleWindowRegistration* window : m_windows) {
+    if (AccessiblePtr object = window->Get()) windows.push_back(std::move(object));
+  }
+  return windows;
+}
+
+AccessiblePtr Accessibility::Focus() {
+  if (!WindowSystemExists()) return nullptr;
+  TWinControl* control = FindControl(WindowSystem().GetFocus());
+  return control && !control->Destroying() ? control->GetAccessible() : nullptr;
+}
+
+void Accessibility::Subscribe(AccessibleObserver* observer) {
+  if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+    m_observers.push_back(observer);
+}
+
+void Accessibility::Unsubscribe(AccessibleObserver* observer) {
+  std::erase(m_observers, observer);
+}
+
+void Accessibility::Raise(const AccessibleEvent& event) {
+  // An observer may unsubscribe while it is told; the copy keeps the walk valid.
+  std::vector<AccessibleObserver*> observers = m_observers;
+  for (AccessibleObserver* observer : observers) {
+    if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
+      observer->Notify(event);
+  }
+}
+
+void Accessibility::RaiseFor(AccessibleEventKind kind,
+                             const std::function<AccessiblePtr()>& source) {
+  if (!Listening()) return;
+  AccessiblePtr object = source();
+  if (!object) return;
+  Raise({.Kind = kind, .Source = std::move(object)});
+}
+
+void Accessibility::RaiseStateChanged(const std::function<AccessiblePtr()>& source,
+                                      AccessibleState state, bool value) {
+  if (!Listening()) return;
+  AccessiblePtr object = source();
+  if (!object) return;
+  Raise({.Kind = AccessibleEventKind::StateChanged,
+         .Source = std::move(object),
+         .State = state,
+         .StateValue = value});
+}
+
+void Accessibility::Register(AccessibleWindowRegistration* window) {
+  m_windows.push_back(window);
+  if (Listening()) {
+    Raise({.Kind = AccessibleEventKind::WindowCreated, .Source = window->Get()});
+  }
+}
+
+void Accessibility::Unregister(AccessibleWindowRegistration* window) {
+  std::erase(m_windows, window);
+  if (Listening()) {
+    // Only an object someone has seen needs to be reported gone.
+    if (AccessiblePtr object = window->Existing()) {
+      Raise({.Kind = AccessibleEventKind::WindowDestroyed, .Source = std::move(object)});
+    }
+  }
+}
+
+}  // namespace kx

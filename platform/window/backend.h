@@ -56,6 +56,8 @@ class WindowBackend {
   virtual void Pump() = 0;
   // Waits for OS events up to timeoutMs (-1: no limit) and delivers them.
   virtual void Wait(int timeoutMs) = 0;
+  // Ends a Wait early; callable from any thread.
+  virtual void WakeUp() = 0;
 };
 
 }  // namespace kx

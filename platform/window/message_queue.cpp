@@ -58,6 +58,11 @@ bool MessageQueue::PassesFilters(TMsg& msg) {
 bool MessageQueue::NextMessage(TMsg& msg, bool remove, bool wait) {
   for (;;) {
     m_system.Backend().Pump();
+    if (m_system.Watches().DispatchReady() && wait) {
+      // A handler may have changed what a modal loop waits for: let it look.
+      msg = TMsg{nullptr, WM_NULL, 0, 0, m_system.Clock().Now(), m_system.Input().CursorPosition()};
+      return true;
+    }
     RunInternalTimers();
     if (!m_posted.empty()) {
       msg = m_posted.front();

@@ -13,6 +13,7 @@
 #include "platform/window/clock.h"
 #include "platform/window/default_frame.h"
 #include "platform/window/device_context.h"
+#include "platform/window/fd_watches.h"
 #include "platform/window/input_router.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/painter.h"
@@ -276,6 +277,9 @@ class TWindowSystem {
   }
   std::optional<std::uint32_t> NextTimerDeadline() const { return m_queue.NextTimerDeadline(); }
 
+  // --- descriptors whose data the loop handles (a connection to another process)
+  FdWatches& Watches() { return m_fdWatches; }
+
  private:
   // The parts reach each other through the facade and, for what is not the
   // platform's API, through these.
@@ -309,6 +313,8 @@ class TWindowSystem {
   DefaultFrame m_frame{*this};
   ScrollBars m_scrollBars{*this};
   Caret m_caret{*this};
+  // Last, so that its threads stop before the parts they would wake go away.
+  FdWatches m_fdWatches{[this] { m_backend.WakeUp(); }};
 };
 
 }  // namespace kx

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "platform/window/window_system.h"
 
@@ -28,16 +29,37 @@ void InvertRegion(TBitmap& bitmap, const TRegion& region, TPoint offset) {
 
 HeadlessBackend::HeadlessBackend(TSize screen) : m_screen(screen) {}
 
+void HeadlessBackend::WakeUp() {
+  {
+    std::lock_guard lock(m_wakeMutex);
+    m_woken = true;
+  }
+  m_wakeSignal.notify_all();
+}
+
 void HeadlessBackend::Wait(int timeoutMs) {
+  // How long a loop waits for a watched descriptor before it counts as stalled.
+  constexpr std::chrono::seconds kDescriptorWaitLimit{10};
+  std::unique_lock lock(m_wakeMutex);
+  auto takeWake = [this] { return std::exchange(m_woken, false); };
+  if (takeWake()) return;
   if (!m_idleActions.empty()) {
+    lock.unlock();
     std::function<void()> action = std::move(m_idleActions.front());
     m_idleActions.pop_front();
     action();
     return;
   }
   if (m_system && m_system->Clock().Runs() && timeoutMs >= 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+    m_wakeSignal.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_woken; });
+    takeWake();
     return;
+  }
+  if (m_system && !m_system->Watches().Empty()) {
+    if (m_wakeSignal.wait_for(lock, kDescriptorWaitLimit, [this] { return m_woken; })) {
+      takeWake();
+      return;
+    }
   }
   throw ELoopStalled("the message loop waits for input that nothing will give");
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/window/backend.h"
@@ -50,9 +52,12 @@ class HeadlessBackend final : public WindowBackend {
   void CaptureMouse(bool) override {}
 
   void Pump() override {}
-  // Runs the next scripted action; with a running clock it sleeps instead; with
-  // neither it raises ELoopStalled.
+  // Returns at once after a WakeUp; runs the next scripted action; with a
+  // running clock it sleeps until the timeout or a WakeUp; a loop that only
+  // waits for a watched descriptor waits for its WakeUp up to a bound; with
+  // none of these it raises ELoopStalled.
   void Wait(int timeoutMs) override;
+  void WakeUp() override;
 
   void AddIdleAction(std::function<void()> action) { m_idleActions.push_back(std::move(action)); }
   bool HasIdleActions() const { return !m_idleActions.empty(); }
@@ -73,6 +78,9 @@ class HeadlessBackend final : public WindowBackend {
   std::string m_clipboard;
   bool m_hasClipboard = false;
   int m_presents = 0;
+  std::mutex m_wakeMutex;
+  std::condition_variable m_wakeSignal;
+  bool m_woken = false;
 };
 
 }  // namespace kx

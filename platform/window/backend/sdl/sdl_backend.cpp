@@ -599,6 +599,12 @@ void SdlBackend::Pump() {
   SettleFocus();
 }
 
+void SdlBackend::WakeUp() {
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;  // Handle lets it pass; it only ends the wait
+  SDL_PushEvent(&e);
+}
+
 void SdlBackend::Wait(int timeoutMs) {
   SDL_Event e;
   int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);

@@ -47,6 +47,7 @@ class SdlBackend final : public WindowBackend {
   void CaptureMouse(bool on) override;
   void Pump() override;
   void Wait(int timeoutMs) override;
+  void WakeUp() override;
 
   // Used by the hit-test callback.
   int HitTest(SDL_Window* window, int x, int y);

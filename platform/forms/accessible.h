@@ -260,6 +260,9 @@ class Accessible : public std::enable_shared_from_this<Accessible> {
   bool DoAction(int index);
 
   std::vector<AccessibleRelation> Relations() const;
+  // Gives the object the keyboard focus as a click on it would; false when it
+  // cannot take the focus now.
+  bool GrabFocus() { return !m_defunct && TakeFocus(); }
 
   AccessibleText* GetText() { return m_defunct ? nullptr : TextInterface(); }
   AccessibleEditableText* GetEditableText() {
@@ -315,6 +318,7 @@ class Accessible : public std::enable_shared_from_this<Accessible> {
     return false;
   }
   virtual std::vector<AccessibleRelation> GetRelations() const { return {}; }
+  virtual bool TakeFocus() { return false; }
   // The interfaces an object has; nullptr where it has none. An object
   // implements them itself and answers this.
   virtual AccessibleText* TextInterface() { return nullptr; }

@@ -71,6 +71,13 @@ AccessibleStateSet ControlAccessible::GetStates() const {
   return states;
 }
 
+bool ControlAccessible::TakeFocus() {
+  auto* windowed = dynamic_cast<TWinControl*>(&Subject());
+  if (!windowed || !windowed->CanFocus()) return false;
+  windowed->SetFocus();
+  return windowed->Focused();
+}
+
 TRect ControlAccessible::GetExtents() const {
   TControl& control = Subject();
   if (auto* windowed = dynamic_cast<TWinControl*>(&control);

@@ -41,6 +41,8 @@ class ControlAccessible : public Accessible {
   AccessiblePtr GetChild(int index) override;
   // LabelledBy the label naming the control; LabelFor the controls this one names.
   std::vector<AccessibleRelation> GetRelations() const override;
+  // A windowed control that can be focused takes the focus.
+  bool TakeFocus() override;
 
   // The child controls the object shows as its children: a windowed control's
   // visible controls in creation order.

@@ -165,6 +165,23 @@ TEST_F(AccessibleTest, AnObjectOutlivingItsControlIsDefunctAndAnswersSafely) {
   EXPECT_EQ(Screen().Accessibility().Root()->ChildCount(), 0);
 }
 
+TEST_F(AccessibleTest, AFocusableControlTakesTheFocusWhenAskedAndOthersRefuse) {
+  TWinControl* first = Field("First", 10);
+  TWinControl* second = Field("Second", 100);
+  TCustomLabel* label = Label("Name", 200);
+  form->Show();
+  first->SetFocus();
+  EXPECT_TRUE(second->GetAccessible()->GrabFocus());
+  EXPECT_TRUE(second->Focused());
+  EXPECT_FALSE(label->GetAccessible()->GrabFocus());
+  first->SetEnabled(false);
+  EXPECT_FALSE(first->GetAccessible()->GrabFocus());
+  EXPECT_TRUE(second->Focused());
+  AccessiblePtr gone = second->GetAccessible();
+  delete second;
+  EXPECT_FALSE(gone->GrabFocus());
+}
+
 TEST_F(AccessibleTest, NothingIsMadeWhileNobodyListensOrAsks) {
   TWinControl* field = Field("Field", 10);
   form->SetCaption("Before");

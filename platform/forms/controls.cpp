@@ -740,9 +740,7 @@ void TWinControl::WndProc(TMessage& m) {
       while (top->Parent()) top = top->Parent();
       m_focusReturned = false;
       if (auto* form = dynamic_cast<TCustomForm*>(top); form && form != this) {
-        form->m_activeControl = this;
-        m_focusReturned = form->m_focusedControl == this;
-        form->m_focusedControl = this;
+        m_focusReturned = form->RecordFocusedControl(*this);
       }
       DoEnter();
       m_focusReturned = false;

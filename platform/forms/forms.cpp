@@ -151,6 +151,11 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
   if (control && HandleAllocated() && Active() && control->CanFocus()) control->SetFocus();
 }
 
+bool TCustomForm::RecordFocusedControl(TWinControl& control) {
+  m_activeControl = &control;
+  return std::exchange(m_focusedControl, &control) == &control;
+}
+
 void TCustomForm::DoCreate() {
   if (!OnCreate) return;
   // An error of the creation handler is reported, and the form is made all the same.

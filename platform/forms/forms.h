@@ -50,6 +50,10 @@ class TCustomForm : public TWinControl {
   bool Active() const;
   TWinControl* ActiveControl() const { return m_activeControl; }
   void SetActiveControl(TWinControl* control);
+  // A control of this form received the keyboard focus: it becomes the active
+  // control. Answers whether it had the focus last in this form already, that is
+  // whether the focus came back to it with its window rather than moving to it.
+  bool RecordFocusedControl(TWinControl& control);
   // Runs OnCreate (the application calls it after the definition is loaded).
   void DoCreate();
 
@@ -65,7 +69,6 @@ class TCustomForm : public TWinControl {
   void WndProc(TMessage& m) override;
 
  private:
-  friend class TWinControl;
   TWinControl* m_activeControl = nullptr;
   // The control that last had the keyboard focus in this form; only compared, since
   // it is kept while the window is inactive.

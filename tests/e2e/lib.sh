@@ -25,6 +25,8 @@ E2E_SCREEN_WIDTH=1280
 E2E_SCREEN_HEIGHT=1024
 # How long a key is held, as a person holds it.
 E2E_KEY_HOLD=${E2E_KEY_HOLD:-0.09}
+# A sanitizer build checks for leaks at exit; system libraries' own are known.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 e2e_fail() {
   echo "$*" >&2
@@ -35,7 +37,7 @@ e2e_fail() {
 # an empty work directory, and arms the cleanup.
 e2e_init() {
   [ $# -ge 2 ] || e2e_fail "usage: $(basename "$0") BIN_DIR OUT_DIR"
-  E2E_BIN=$1
+  E2E_BIN=$(cd "$1" && pwd) || e2e_fail "no folder $1"
   E2E_OUT=$2
   mkdir -p "$E2E_OUT"
   E2E_WORK=$(mktemp -d)
@@ -105,7 +107,9 @@ e2e_start_display() {
     rm -f "$fifo"
     mkfifo "$fifo"
     # Xvfb writes the display number to descriptor 3 once it accepts clients.
-    Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
+    # Without -noreset it starts over whenever its last client leaves, and a
+    # client connecting meanwhile (the window manager after an xprop) fails.
+    Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
     pid=$!
     ready=""
     read -r -t 30 ready <"$fifo" || true
@@ -132,7 +136,7 @@ e2e_start_wm() {
     sleep 0.1
   done
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    e2e_fail "the window manager did not start: $(cat "$E2E_WORK/openbox.log")"
+    e2e_fail "the window manager did not start on $DISPLAY: $(cat "$E2E_WORK/openbox.log"); the X server: $(cat "$E2E_WORK/xvfb.log")"
   sleep 0.3
 }
 
@@ -168,7 +172,8 @@ e2e_start_client() {
     exec "$E2E_BIN/kestrix" 2>"$E2E_CLIENT_LOG") &
   E2E_CLIENT_PID=$!
   e2e_track "$E2E_CLIENT_PID"
-  E2E_WINDOW=$(e2e_wait_window '^Kestrix$' "$E2E_CLIENT_PID")
+  E2E_WINDOW=$(e2e_wait_window '^Kestrix$' "$E2E_CLIENT_PID") ||
+    e2e_fail "the client's window did not show; its log: $(grep -v '^ *#' "$E2E_CLIENT_LOG" | head -n 20)"
   e2e_geometry "$E2E_WINDOW"
 }
 
@@ -289,13 +294,14 @@ e2e_pixels() {
   "$E2E_BIN/xshot" "$E2E_OUT/$png" "$@"
 }
 
-# e2e_wait_for TENTHS COMMAND…: runs COMMAND until it succeeds, up to TENTHS tenths of a second.
+# e2e_wait_for TENTHS COMMAND…: runs COMMAND until it succeeds, for at least
+# TENTHS tenths of a second, looking again every 30 ms.
 e2e_wait_for() {
-  local tenths=$1 _
+  local tries=$(($1 * 10 / 3)) _
   shift
-  for _ in $(seq "$tenths"); do
+  for _ in $(seq "$tries"); do
     "$@" && return 0
-    sleep 0.1
+    sleep 0.03
   done
   "$@"
 }

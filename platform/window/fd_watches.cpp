@@ -1,50 +1,16 @@
 #include "platform/window/fd_watches.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
-#include <system_error>
 #include <thread>
 
+#include "platform/window/wake_pipe.h"
+
 namespace kx {
-
-namespace {
-
-// A pipe that interrupts a watch thread's poll: to stop, or to change events.
-class WakePipe {
- public:
-  WakePipe() {
-    if (pipe2(m_fds.data(), O_CLOEXEC | O_NONBLOCK) != 0)
-      throw std::system_error(errno, std::generic_category(), "pipe2");
-  }
-  ~WakePipe() {
-    close(m_fds[0]);
-    close(m_fds[1]);
-  }
-  WakePipe(const WakePipe&) = delete;
-  WakePipe& operator=(const WakePipe&) = delete;
-
-  int ReadEnd() const { return m_fds[0]; }
-  void Poke() const {
-    char byte = 1;
-    [[maybe_unused]] ssize_t n = write(m_fds[1], &byte, 1);  // a full pipe is poked enough
-  }
-  void Drain() const {
-    std::array<char, 64> buffer{};
-    while (read(m_fds[0], buffer.data(), buffer.size()) > 0) {
-    }
-  }
-
- private:
-  std::array<int, 2> m_fds{-1, -1};
-};
-
-}  // namespace
 
 struct FdWatches::Watch {
   int id = 0;

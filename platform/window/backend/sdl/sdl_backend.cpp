@@ -1,13 +1,16 @@
 #include "platform/window/backend/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/base/exception.h"
 #include "platform/base/strings.h"
+#include "platform/window/backend/sdl/x11_session.h"
 #include "platform/window/backend/sdl/x11_shape.h"
 #include "platform/window/key_translation.h"
 #include "platform/window/window_system.h"
@@ -176,8 +179,14 @@ SDL_HitTestResult SDLCALL HitTestCallback(SDL_Window* window, const SDL_Point* a
   }
 }
 
+// The message dialog and the error box: modal windows of their owner.
+bool IsModalDialog(HWND hwnd) {
+  return (hwnd->Style & WS_POPUP) && hwnd->Owner && (hwnd->ExStyle & WS_EX_DLGMODALFRAME);
+}
+
+// Menus, hints and other owned popups: the window manager leaves them alone.
 bool IsPopup(HWND hwnd) {
-  return (hwnd->Style & WS_POPUP) &&
+  return (hwnd->Style & WS_POPUP) && !IsModalDialog(hwnd) &&
          (hwnd->Owner || (hwnd->ExStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE)));
 }
 }  // namespace
@@ -217,9 +226,15 @@ SdlBackend::SdlBackend() {
   // presentation keeps the viewport of its first size, and shows a shifted,
   // cut-off picture until something repaints it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SIGINT and SIGTERM keep their default action and end the program at once,
+  // whatever it is doing (a menu, a modal loop, a request): nothing is saved at
+  // exit, so there is nothing to finish first.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw Exception(std::string("Cannot start the display: ") + SDL_GetError());
   }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0)
+    InstallX11ErrorHandlers();
   SDL_StartTextInput();
   m_scale = PresentationScale();
 }
@@ -281,6 +296,18 @@ void SdlBackend::MakeWindow(HWND hwnd, NativeWindow& native) {
   SDL_SetWindowPosition(window, Physical(hwnd->Rect.Left), Physical(hwnd->Rect.Top));
   SDL_SetWindowHitTest(window, HitTestCallback, this);
   m_byId[SDL_GetWindowID(window)] = hwnd;
+  if (IsModalDialog(hwnd)) {
+    if (NativeWindow* owner = DesktopOwner(hwnd)) MarkX11ModalDialog(window, owner->window);
+  }
+  if (m_connection < 0) m_connection = X11ConnectionNumber(window);
+}
+
+SdlBackend::NativeWindow* SdlBackend::DesktopOwner(HWND hwnd) {
+  for (HWND o = hwnd->Owner; o; o = o->Owner) {
+    NativeWindow* candidate = Find(o);
+    if (candidate && !candidate->popup) return candidate;
+  }
+  return nullptr;
 }
 
 void SdlBackend::CreateNative(HWND hwnd) {
@@ -376,11 +403,7 @@ void SdlBackend::FocusNative(HWND hwnd) {
   // The desktop gives no keyboard to a popup (a dialog): its first owner that is
   // a desktop window holds it for it, so that keys reach us again after another
   // program had them.
-  NativeWindow* owner = nullptr;
-  for (HWND o = hwnd->Owner; o && !owner; o = o->Owner) {
-    NativeWindow* candidate = Find(o);
-    if (candidate && !candidate->popup) owner = candidate;
-  }
+  NativeWindow* owner = DesktopOwner(hwnd);
   if (owner && (SDL_GetWindowFlags(owner->window) & SDL_WINDOW_SHOWN) &&
       SDL_GetKeyboardFocus() != owner->window) {
     SDL_SetWindowInputFocus(owner->window);
@@ -593,23 +616,52 @@ void SdlBackend::SettleFocus() {
     m_system->NativeFocusChanged(nullptr);
 }
 
-void SdlBackend::Pump() {
+bool SdlBackend::HandlePending() {
+  bool any = false;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) Handle(e);
+  while (SDL_PollEvent(&e)) {
+    Handle(e);
+    any = true;
+  }
   SettleFocus();
+  return any;
+}
+
+void SdlBackend::Pump() {
+  HandlePending();
 }
 
 void SdlBackend::WakeUp() {
-  SDL_Event e{};
-  e.type = SDL_USEREVENT;  // Handle lets it pass; it only ends the wait
-  SDL_PushEvent(&e);
+  m_wake.Poke();
+  if (m_connection.load() < 0) {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;  // Handle lets it pass; it only ends the wait
+    SDL_PushEvent(&e);
+  }
 }
 
 void SdlBackend::Wait(int timeoutMs) {
-  SDL_Event e;
-  int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
-  if (got) Handle(e);
-  Pump();
+  if (HandlePending()) return;
+  const int connection = m_connection.load();
+  if (connection < 0) {
+    // Not on X11, or no window yet: SDL waits, and has no window of ours to wake itself with.
+    SDL_Event e;
+    if (timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs)) Handle(e);
+    m_wake.Drain();
+    HandlePending();
+    return;
+  }
+  // The wait is on the X connection itself. SDL's own wait wakes itself with an
+  // event sent to its newest window over a second connection; when that window
+  // was one just closed (a message box dismissed by a key, the main window by
+  // Alt+F4), the event could reach the server after the window's destruction
+  // and end the program with an X error. Polling the socket sends nothing.
+  // HandlePending has read every event Xlib had, so a readable socket or a
+  // poke is the only sign of something new.
+  std::array<pollfd, 2> fds{pollfd{connection, POLLIN, 0}, pollfd{m_wake.ReadEnd(), POLLIN, 0}};
+  poll(fds.data(), fds.size(), timeoutMs);
+  m_wake.Drain();
+  HandlePending();
 }
 
 }  // namespace kx

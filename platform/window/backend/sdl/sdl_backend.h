@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 
 #include "platform/window/backend.h"
+#include "platform/window/wake_pipe.h"
 
 struct SDL_Window;
 struct SDL_Cursor;
@@ -12,7 +14,8 @@ union SDL_Event;
 namespace kx {
 
 // SDL2: one borderless OS window per top-level window, shaped by its window
-// region, popups as override-redirect popup windows that take no focus.
+// region, popups as override-redirect popup windows that take no focus, the
+// message dialogs as modal dialogs of their owner.
 class SdlBackend final : public WindowBackend {
  public:
   SdlBackend();  // raises Exception when SDL's video cannot start
@@ -59,6 +62,10 @@ class SdlBackend final : public WindowBackend {
     std::unique_ptr<TRegion> region;
   };
   void Handle(const SDL_Event& event);
+  // Handles every event SDL has; true when there was one.
+  bool HandlePending();
+  // The nearest owner that is a desktop window of its own (not a popup).
+  NativeWindow* DesktopOwner(HWND hwnd);
   HWND FromWindowId(unsigned id) const;
   NativeWindow* Find(HWND hwnd);
   void MakeWindow(HWND hwnd, NativeWindow& native);
@@ -72,6 +79,11 @@ class SdlBackend final : public WindowBackend {
   std::unordered_map<HWND, NativeWindow> m_natives;
   std::unordered_map<unsigned, HWND> m_byId;
   SDL_Cursor* m_cursor = nullptr;
+  // The X connection's socket, waited on for events; -1 until a window exists
+  // or off X11. WakeUp reads it from other threads.
+  std::atomic<int> m_connection{-1};
+  // Ends a wait on the X connection (WakeUp).
+  WakePipe m_wake;
   TPoint m_lastPointer;
   // One of our windows lost the keyboard in the events being handled.
   bool m_focusLost = false;

@@ -7,7 +7,9 @@
 
 #include "app/command_line.h"
 #include "app/unit1.h"
+#include "platform/a11y/atspi/bridge.h"
 #include "platform/forms/application.h"
+#include "platform/forms/forms.h"
 #include "platform/window/backend_select.h"
 #include "platform/window/clock.h"
 
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
   app.Initialize();
   TForm1* form = nullptr;
   app.CreateForm(form);
+  std::unique_ptr<AccessibilityBridge> accessibility =
+      AccessibilityBridge::Start(system, Screen().Accessibility(), {KESTRIX_VERSION});
   app.Run();
   return 0;
 }

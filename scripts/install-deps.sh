@@ -8,10 +8,11 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fontconfig fonts-liberation2 fonts-dejavu-core
   zlib1g-dev libjpeg-dev libpng-dev libsdl2-dev libx11-dev libxext-dev libcurl4-openssl-dev
-  libcpp-httplib-dev
+  libcpp-httplib-dev libsystemd-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool x11-utils openbox curl python3 locales xclip
   dpkg-dev fakeroot file desktop-file-utils appstream
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

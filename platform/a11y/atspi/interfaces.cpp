@@ -1,0 +1,23 @@
+#include "platform/a11y/atspi/interfaces.h"
+
+#include <array>
+
+namespace kx::atspi {
+
+std::span<const Interface* const> AllInterfaces() {
+  static const std::array<const Interface*, 10> kAll{
+      &AccessibleInterface(), &ApplicationInterface(),  &ComponentInterface(), &ActionInterface(),
+      &TextInterface(),       &EditableTextInterface(), &ValueInterface(),     &TableInterface(),
+      &TableCellInterface(),  &SelectionInterface(),
+  };
+  return kAll;
+}
+
+const Interface* FindInterface(Accessible& object, std::string_view name) {
+  for (const Interface* i : AllInterfaces()) {
+    if (i->Name == name) return i->Has(object) ? i : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace kx::atspi

@@ -1,0 +1,289 @@
+// The bridge's answers and events as a reader receives them: a server and a
+// client connection joined by a socket pair, speaking real D-Bus messages.
+#include "platform/a11y/atspi/server.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <systemd/sd-id128.h>
+
+#include <thread>
+
+#include "platform/a11y/atspi/events.h"
+#include "tests/a11y/fake_model.h"
+
+namespace kx::atspi {
+namespace {
+
+using test::FakeApplication;
+
+class ServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Connect(); }
+
+  void Connect() {
+    std::array<int, 2> fds{};
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds.data()), 0);
+    sd_bus* raw = nullptr;
+    ASSERT_GE(sd_bus_new(&raw), 0);
+    m_serverBus.reset(raw);
+    sd_id128_t id{};
+    ASSERT_GE(sd_id128_randomize(&id), 0);
+    ASSERT_GE(sd_bus_set_fd(raw, fds[0], fds[0]), 0);
+    ASSERT_GE(sd_bus_set_server(raw, 1, id), 0);
+    ASSERT_GE(sd_bus_start(raw), 0);
+    ASSERT_GE(sd_bus_add_fallback(raw, nullptr, "/org/a11y/atspi", OnCall, &server), 0);
+    ASSERT_GE(sd_bus_new(&raw), 0);
+    m_clientBus.reset(raw);
+    ASSERT_GE(sd_bus_set_fd(raw, fds[1], fds[1]), 0);
+    ASSERT_GE(sd_bus_start(raw), 0);
+    ASSERT_GE(sd_bus_add_match(raw, nullptr, "type='signal'", OnSignal, &signals), 0);
+    server.SetBusName(":1.7");
+  }
+
+  static int OnCall(sd_bus_message* m, void* userdata, sd_bus_error*) {
+    return static_cast<Server*>(userdata)->Handle(m) ? 1 : 0;
+  }
+  static int OnSignal(sd_bus_message* m, void* userdata, sd_bus_error*) {
+    static_cast<std::vector<MessagePtr>*>(userdata)->emplace_back(sd_bus_message_ref(m));
+    return 0;
+  }
+
+  // Lets both ends work until nothing moves any more.
+  void Pump() {
+    for (int idle = 0; idle < 20;) {
+      int moved =
+          sd_bus_process(m_serverBus.get(), nullptr) + sd_bus_process(m_clientBus.get(), nullptr);
+      if (moved > 0) {
+        idle = 0;
+      } else {
+        ++idle;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
+  }
+
+  // Calls a method and returns the reply (a method return or an error).
+  template <typename... Args>
+  MessagePtr Call(const std::string& path, const char* interface, const char* member,
+                  const char* types = nullptr, Args... args) {
+    sd_bus_message* raw = nullptr;
+    int made = sd_bus_message_new_method_call(m_clientBus.get(), &raw, nullptr, path.c_str(),
+                                              interface, member);
+    EXPECT_GE(made, 0);
+    MessagePtr call(raw);
+    if (types) {
+      EXPECT_GE(sd_bus_message_append(call.get(), types, args...), 0);
+    }
+    MessagePtr reply;
+    auto keep = [](sd_bus_message* m, void* userdata, sd_bus_error*) {
+      static_cast<MessagePtr*>(userdata)->reset(sd_bus_message_ref(m));
+      return 0;
+    };
+    EXPECT_GE(sd_bus_call_async(m_clientBus.get(), nullptr, call.get(), keep, &reply, 0), 0);
+    for (int i = 0; i < 2000 && !reply; ++i) Pump();
+    EXPECT_TRUE(reply) << member << " had no reply";
+    return reply;
+  }
+
+  static std::string Error(const MessagePtr& reply) {
+    const sd_bus_error* e = sd_bus_message_get_error(reply.get());
+    return e && e->name ? e->name : "";
+  }
+
+  template <typename T>
+  T Property(const std::string& path, const char* interface, const char* name, const char* type) {
+    MessagePtr reply = Call(path, "org.freedesktop.DBus.Properties", "Get", "ss", interface, name);
+    T value{};
+    EXPECT_GE(sd_bus_message_read(reply.get(), "v", type, &value), 0) << name << Error(reply);
+    return value;
+  }
+
+  std::string StringProperty(const std::string& path, const char* interface, const char* name) {
+    MessagePtr reply = Call(path, "org.freedesktop.DBus.Properties", "Get", "ss", interface, name);
+    const char* value = nullptr;
+    EXPECT_GE(sd_bus_message_read(reply.get(), "v", "s", &value), 0) << name << Error(reply);
+    return value ? value : "";
+  }
+
+  std::string PathOf(const AccessiblePtr& object) { return server.Paths().PathOf(object); }
+
+  std::uint32_t RoleAt(const std::string& path) {
+    MessagePtr reply = Call(path, "org.a11y.atspi.Accessible", "GetRole");
+    std::uint32_t role = 0;
+    EXPECT_GE(sd_bus_message_read(reply.get(), "u", &role), 0) << Error(reply);
+    return role;
+  }
+
+  static std::string ReadRef(sd_bus_message* m) {
+    const char* name = nullptr;
+    const char* path = nullptr;
+    EXPECT_GE(sd_bus_message_read(m, "(so)", &name, &path), 0);
+    return path ? path : "";
+  }
+
+  FakeApplication app{100'000, 32};
+  Server server{app.root, "3.6.1"};
+  std::vector<MessagePtr> signals;
+
+ private:
+  BusPtr m_serverBus;
+  BusPtr m_clientBus;
+
+ protected:
+  sd_bus* ServerBus() { return m_serverBus.get(); }
+};
+
+TEST_F(ServerTest, TheTreeReadsAsAReaderReadsIt) {
+  EXPECT_EQ(StringProperty("/org/a11y/atspi/accessible/root", "org.a11y.atspi.Accessible", "Name"),
+            "Kestrix");
+  EXPECT_EQ(StringProperty("/org/a11y/atspi/accessible/root", "org.a11y.atspi.Application",
+                           "ToolkitName"),
+            "Kestrix");
+  MessagePtr children =
+      Call("/org/a11y/atspi/accessible/root", "org.a11y.atspi.Accessible", "GetChildren");
+  ASSERT_GE(sd_bus_message_enter_container(children.get(), 'a', "(so)"), 0);
+  std::string frame = ReadRef(children.get());
+  EXPECT_EQ(frame, PathOf(app.frame));
+  EXPECT_EQ(RoleAt(frame), 23u);
+  EXPECT_EQ(Property<std::int32_t>(frame, "org.a11y.atspi.Accessible", "ChildCount", "i"), 5);
+
+  std::string login = PathOf(app.login);
+  MessagePtr relations = Call(login, "org.a11y.atspi.Accessible", "GetRelationSet");
+  std::uint32_t type = 0;
+  ASSERT_GE(sd_bus_message_enter_container(relations.get(), 'a', "(ua(so))"), 0);
+  ASSERT_GE(sd_bus_message_enter_container(relations.get(), 'r', "ua(so)"), 0);
+  ASSERT_GE(sd_bus_message_read(relations.get(), "u", &type), 0);
+  EXPECT_EQ(type, 2u);  // labelled by
+  ASSERT_GE(sd_bus_message_enter_container(relations.get(), 'a', "(so)"), 0);
+  EXPECT_EQ(ReadRef(relations.get()), PathOf(app.label));
+
+  MessagePtr extents = Call(login, "org.a11y.atspi.Component", "GetExtents", "u", 1u);
+  int x = 0, y = 0, w = 0, h = 0;
+  ASSERT_GE(sd_bus_message_read(extents.get(), "(iiii)", &x, &y, &w, &h), 0) << Error(extents);
+  EXPECT_EQ((std::array<int, 4>{x, y, w, h}), (std::array<int, 4>{60, 40, 120, 20}));
+
+  MessagePtr state = Call(login, "org.a11y.atspi.Accessible", "GetState");
+  const void* words = nullptr;
+  std::size_t size = 0;
+  ASSERT_GE(sd_bus_message_read_array(state.get(), 'u', &words, &size), 0);
+  ASSERT_EQ(size, 8u);
+  EXPECT_TRUE(static_cast<const std::uint32_t*>(words)[0] & (1u << 8));  // enabled
+}
+
+TEST_F(ServerTest, AHugeTableAnswersCountsAndCellsWithoutMakingThemAll) {
+  std::string table = PathOf(app.table);
+  EXPECT_EQ(Property<std::int32_t>(table, "org.a11y.atspi.Table", "NRows", "i"), 100'000);
+  EXPECT_EQ(Property<std::int32_t>(table, "org.a11y.atspi.Table", "NColumns", "i"), 32);
+  EXPECT_EQ(app.table->cellsMade, 0);
+  MessagePtr at = Call(table, "org.a11y.atspi.Table", "GetAccessibleAt", "ii", 99'999, 31);
+  std::string cell = ReadRef(at.get());
+  EXPECT_EQ(RoleAt(cell), 56u);
+  EXPECT_EQ(StringProperty(cell, "org.a11y.atspi.Accessible", "Name"), "99999,31");
+  MessagePtr header = Call(table, "org.a11y.atspi.Table", "GetColumnHeader", "i", 3);
+  EXPECT_EQ(StringProperty(ReadRef(header.get()), "org.a11y.atspi.Accessible", "Name"), "Column 3");
+
+  int before = app.table->cellsMade;
+  MessagePtr children = Call(table, "org.a11y.atspi.Accessible", "GetChildren");
+  ASSERT_GE(sd_bus_message_enter_container(children.get(), 'a', "(so)"), 0);
+  int listed = 0;
+  while (sd_bus_message_read(children.get(), "(so)", nullptr, nullptr) > 0) ++listed;
+  EXPECT_GT(listed, 32);
+  EXPECT_LE(listed, 4096);
+  EXPECT_LE(app.table->cellsMade - before, 4096);
+  EXPECT_EQ(server.Paths().NumberedCount(), 1u);  // only the table got a number
+}
+
+TEST_F(ServerTest, RequestsThatCannotBeAnsweredGetTheRightErrors) {
+  std::string button = PathOf(app.button);
+  EXPECT_EQ(Error(Call("/org/a11y/atspi/accessible/12345", "org.a11y.atspi.Accessible", "GetRole")),
+            "org.freedesktop.DBus.Error.UnknownObject");
+  EXPECT_EQ(Error(Call(button, "org.a11y.atspi.Text", "GetText", "ii", 0, -1)),
+            "org.freedesktop.DBus.Error.UnknownInterface");
+  EXPECT_EQ(Error(Call(button, "org.a11y.atspi.Accessible", "GetChildAtIndex", "s", "zero")),
+            "org.freedesktop.DBus.Error.InvalidArgs");
+  EXPECT_EQ(Error(Call(button, "org.a11y.atspi.Accessible", "Explode")),
+            "org.freedesktop.DBus.Error.UnknownMethod");
+  EXPECT_EQ(Error(Call(button, "org.freedesktop.DBus.Properties", "Get", "ss",
+                       "org.a11y.atspi.Accessible", "Colour")),
+            "org.freedesktop.DBus.Error.UnknownProperty");
+  MessagePtr outside = Call(button, "org.a11y.atspi.Accessible", "GetChildAtIndex", "i", 7);
+  EXPECT_EQ(ReadRef(outside.get()), "/org/a11y/atspi/null");
+}
+
+TEST_F(ServerTest, FieldsTakeTextAndAPasswordNeverShowsItsCharacters) {
+  MessagePtr set =
+      Call(PathOf(app.login), "org.a11y.atspi.EditableText", "SetTextContents", "s", "demo");
+  int ok = 0;
+  ASSERT_GE(sd_bus_message_read(set.get(), "b", &ok), 0) << Error(set);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(app.login->text, "demo");
+  Call(PathOf(app.password), "org.a11y.atspi.EditableText", "SetTextContents", "s", "secret");
+  EXPECT_EQ(app.password->text, "secret");
+  MessagePtr shown = Call(PathOf(app.password), "org.a11y.atspi.Text", "GetText", "ii", 0, -1);
+  const char* text = nullptr;
+  ASSERT_GE(sd_bus_message_read(shown.get(), "s", &text), 0);
+  EXPECT_STREQ(text, "******");
+  MessagePtr word = Call(PathOf(app.login), "org.a11y.atspi.Text", "GetTextAtOffset", "iu", 1, 1u);
+  int start = -1, end = -1;
+  ASSERT_GE(sd_bus_message_read(word.get(), "sii", &text, &start, &end), 0);
+  EXPECT_STREQ(text, "demo");
+  EXPECT_EQ(end, 4);
+}
+
+// An action may open a modal dialog: it runs after the reply, from the loop.
+TEST_F(ServerTest, AnActionRunsAfterItsRequestIsAnswered) {
+  MessagePtr done = Call(PathOf(app.button), "org.a11y.atspi.Action", "DoAction", "i", 0);
+  int ok = 0;
+  ASSERT_GE(sd_bus_message_read(done.get(), "b", &ok), 0) << Error(done);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(app.button->actionsDone, 0);
+  server.RunDeferred();
+  EXPECT_EQ(app.button->actionsDone, 1);
+  MessagePtr outside = Call(PathOf(app.button), "org.a11y.atspi.Action", "DoAction", "i", 3);
+  ASSERT_GE(sd_bus_message_read(outside.get(), "b", &ok), 0);
+  EXPECT_FALSE(ok);
+  app.button->states.Set(AccessibleState::Enabled, false);
+  Call(PathOf(app.button), "org.a11y.atspi.Action", "DoAction", "i", 0);
+  server.RunDeferred();
+  EXPECT_EQ(app.button->actionsDone, 1);  // a disabled button is not pressed
+}
+
+TEST_F(ServerTest, NotificationsBecomeTheProtocolsSignals) {
+  std::string busName = ":1.7";
+  EventEmitter emitter(ServerBus(), server.Paths(), busName, {});
+  app.login->text = "demo";
+  AccessibleEvent typed{AccessibleEventKind::TextChanged, app.login};
+  typed.Offset = 0;
+  typed.Removed = 2;
+  typed.Inserted = 4;
+  emitter.Notify(typed);
+  emitter.Notify(AccessibleEvent{AccessibleEventKind::FocusChanged, app.password});
+  AccessibleEvent refilled{AccessibleEventKind::ChildrenChanged, app.table};
+  emitter.Notify(refilled);
+  Pump();
+  ASSERT_EQ(signals.size(), 4u);
+  auto member = [&](std::size_t i) {
+    return std::string(sd_bus_message_get_member(signals[i].get()));
+  };
+  EXPECT_EQ(member(0), "TextChanged");
+  EXPECT_EQ(member(1), "TextChanged");
+  EXPECT_EQ(member(2), "Focus");
+  EXPECT_STREQ(sd_bus_message_get_interface(signals[2].get()), "org.a11y.atspi.Event.Focus");
+  EXPECT_EQ(member(3), "VisibleDataChanged");
+  EXPECT_EQ(sd_bus_message_get_path(signals[1].get()), PathOf(app.login));
+  const char* detail = nullptr;
+  const char* inserted = nullptr;
+  int offset = -1, length = -1;
+  ASSERT_GE(
+      sd_bus_message_read(signals[1].get(), "siiv", &detail, &offset, &length, "s", &inserted), 0);
+  EXPECT_STREQ(detail, "insert");
+  EXPECT_EQ(length, 4);
+  EXPECT_STREQ(inserted, "demo");
+  ASSERT_GE(sd_bus_message_read(signals[0].get(), "sii", &detail, &offset, &length), 0);
+  EXPECT_STREQ(detail, "delete");
+  EXPECT_EQ(length, 2);
+  EXPECT_TRUE(sd_bus_message_has_signature(signals[3].get(), "siiva{sv}"));
+}
+
+}  // namespace
+}  // namespace kx::atspi

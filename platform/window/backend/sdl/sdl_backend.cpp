@@ -233,8 +233,11 @@ SdlBackend::SdlBackend() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw Exception(std::string("Cannot start the display: ") + SDL_GetError());
   }
-  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0)
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0) {
     InstallX11ErrorHandlers();
+    // The raw X events show the releases SDL drops (CancelX11MoveOnRelease).
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  }
   SDL_StartTextInput();
   m_scale = PresentationScale();
 }
@@ -600,6 +603,9 @@ void SdlBackend::Handle(const SDL_Event& e) {
       }
       break;
     }
+    case SDL_SYSWMEVENT:
+      CancelX11MoveOnRelease(*e.syswm.msg);
+      break;
     case SDL_QUIT:
       m_system->PostQuitMessage(0);
       break;

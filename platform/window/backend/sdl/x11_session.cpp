@@ -83,4 +83,25 @@ void MarkX11ModalDialog(SDL_Window* dialog, SDL_Window* owner) {
   XFlush(display);
 }
 
+void CancelX11MoveOnRelease(const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11) return;
+  const XEvent& release = message.msg.x11.event;
+  if (release.type != ButtonRelease || release.xbutton.button != Button1) return;
+  Display* display = release.xbutton.display;
+  constexpr long kMoveResizeCancel = 11;
+  XEvent cancel{};
+  cancel.xclient.type = ClientMessage;
+  cancel.xclient.window = release.xbutton.window;
+  cancel.xclient.message_type = XInternAtom(display, "_NET_WM_MOVERESIZE", False);
+  cancel.xclient.format = 32;
+  cancel.xclient.data.l[0] = release.xbutton.x_root;
+  cancel.xclient.data.l[1] = release.xbutton.y_root;
+  cancel.xclient.data.l[2] = kMoveResizeCancel;
+  cancel.xclient.data.l[3] = Button1;
+  cancel.xclient.data.l[4] = 1;  // a normal application asks
+  XSendEvent(display, DefaultRootWindow(display), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &cancel);
+  XFlush(display);
+}
+
 }  // namespace kx

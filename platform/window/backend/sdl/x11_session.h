@@ -1,6 +1,7 @@
 #pragma once
 
 struct SDL_Window;
+struct SDL_SysWMmsg;
 
 namespace kx {
 
@@ -17,5 +18,16 @@ void InstallX11ErrorHandlers();
 // type, transient for the owner, modal state. Call before the window is shown.
 // Does nothing off X11.
 void MarkX11ModalDialog(SDL_Window* dialog, SDL_Window* owner);
+
+// Withdraws a window manager move or resize of the window that a left button
+// release reached. SDL hands a press on the caption or the border to the
+// window manager as a move; when the button went up before the window manager
+// took the pointer (a touchpad tap sends both at once), the release comes to
+// the window instead, SDL drops it (its press was never reported), and the
+// window manager would move the window with no button held until the next
+// click. A release that reaches the window means no move is under way, so the
+// withdrawal never ends a real one. Other messages are left alone; nothing
+// happens off X11.
+void CancelX11MoveOnRelease(const SDL_SysWMmsg& message);
 
 }  // namespace kx

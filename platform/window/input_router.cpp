@@ -389,6 +389,9 @@ void InputRouter::ActivateTopLevel(HWND top, WPARAM state) {
                            reinterpret_cast<LPARAM>(top));
     }
   }
+  // The window losing the activation may have closed the one taking it (a
+  // menu closes when its frame turns inactive): then no window is active.
+  if (top && !m_system.IsWindow(top)) top = nullptr;
   m_active = top;
   if (!top) {
     SetFocus(nullptr);

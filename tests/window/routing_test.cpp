@@ -189,6 +189,25 @@ TEST_F(WindowTest, BehindAModalDialogTheDesktopsFocusGoesBackToTheDialog) {
   EXPECT_EQ(sys.GetFocus(), button);
 }
 
+// A window that loses the activation may close the window taking it (a menu
+// closes when its frame turns inactive): the activation then goes nowhere and
+// nothing touches the closed window.
+TEST_F(WindowTest, ActivationOfAWindowClosedByTheDeactivatedOneGoesNowhere) {
+  HWND menu = nullptr;
+  HWND frame = MakeTop(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE, [&](HWND, TMessage& m) {
+    if (m.Msg == WM_NCACTIVATE && m.WParam == 0 && sys.IsWindow(menu)) sys.DestroyWindow(menu);
+    return false;
+  });
+  menu = MakeTop(Bounds(300, 0, 100, 100));
+  sys.SetActiveWindow(frame);
+  ASSERT_EQ(sys.GetActiveWindow(), frame);
+  driver.DesktopFocuses(menu);
+  EXPECT_FALSE(sys.IsWindow(menu));
+  EXPECT_EQ(sys.GetActiveWindow(), nullptr);
+  driver.Click({50, 50});
+  EXPECT_EQ(sys.GetActiveWindow(), frame);
+}
+
 TEST_F(WindowTest, MouseActivateNoActivateKeepsTheActiveWindow) {
   HWND a = MakeTop(Bounds(0, 0, 100, 100));
   HWND popup = MakeTop(Bounds(300, 0, 100, 100), WS_POPUP | WS_VISIBLE);

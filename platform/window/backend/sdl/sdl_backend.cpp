@@ -305,12 +305,17 @@ void SdlBackend::MakeWindow(HWND hwnd, NativeWindow& native) {
   if (m_connection < 0) m_connection = X11ConnectionNumber(window);
 }
 
-SdlBackend::NativeWindow* SdlBackend::DesktopOwner(HWND hwnd) {
+HWND SdlBackend::DesktopOwnerOf(HWND hwnd) {
   for (HWND o = hwnd->Owner; o; o = o->Owner) {
     NativeWindow* candidate = Find(o);
-    if (candidate && !candidate->popup) return candidate;
+    if (candidate && !candidate->popup) return o;
   }
   return nullptr;
+}
+
+SdlBackend::NativeWindow* SdlBackend::DesktopOwner(HWND hwnd) {
+  HWND owner = DesktopOwnerOf(hwnd);
+  return owner ? Find(owner) : nullptr;
 }
 
 void SdlBackend::CreateNative(HWND hwnd) {
@@ -587,6 +592,12 @@ void SdlBackend::Handle(const SDL_Event& e) {
           m_system->OnNativeMoved(hwnd, {Logical(e.window.data1), Logical(e.window.data2)});
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+          // With no window manager the keyboard may land on a popup (a menu
+          // under the pointer): its owner keeps the activation, or the menu
+          // would close as its frame turned inactive.
+          if (NativeWindow* native = Find(hwnd); native && native->popup) {
+            if (HWND owner = DesktopOwnerOf(hwnd)) hwnd = owner;
+          }
           m_system->NativeFocusChanged(hwnd);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:

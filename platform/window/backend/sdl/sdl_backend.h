@@ -66,6 +66,7 @@ class SdlBackend final : public WindowBackend {
   bool HandlePending();
   // The nearest owner that is a desktop window of its own (not a popup).
   NativeWindow* DesktopOwner(HWND hwnd);
+  HWND DesktopOwnerOf(HWND hwnd);
   HWND FromWindowId(unsigned id) const;
   NativeWindow* Find(HWND hwnd);
   void MakeWindow(HWND hwnd, NativeWindow& native);

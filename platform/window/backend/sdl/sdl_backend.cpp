@@ -502,7 +502,11 @@ bool SdlBackend::HasClipboardText() const {
 TPoint SdlBackend::CursorPos(TPoint) const {
   int x = 0;
   int y = 0;
-  SDL_GetGlobalMouseState(&x, &y);
+  // SDL keeps the pointer position it last queried until XInput reports raw
+  // motion, which it does not ask for here: the frame's hover would follow a
+  // position long gone. The X server is asked instead.
+  const bool asked = !m_natives.empty() && QueryX11Pointer(m_natives.begin()->second.window, x, y);
+  if (!asked) SDL_GetGlobalMouseState(&x, &y);
   return {Logical(x), Logical(y)};
 }
 

@@ -64,6 +64,19 @@ int X11ConnectionNumber(SDL_Window* window) {
   return X11Info(window, display, xwindow) ? ConnectionNumber(display) : -1;
 }
 
+bool QueryX11Pointer(SDL_Window* window, int& screenX, int& screenY) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!X11Info(window, display, xwindow)) return false;
+  ::Window root = 0;
+  ::Window child = 0;
+  int windowX = 0;
+  int windowY = 0;
+  unsigned int buttons = 0;
+  return XQueryPointer(display, DefaultRootWindow(display), &root, &child, &screenX, &screenY,
+                       &windowX, &windowY, &buttons) != 0;
+}
+
 void InstallX11ErrorHandlers() {
   XErrorHandler previous = XSetErrorHandler(OnXError);
   if (previous != OnXError) g_previousErrorHandler = previous;

@@ -8,6 +8,9 @@ namespace kx {
 // The X connection's socket behind SDL's windows, for waiting on it; -1 off X11.
 int X11ConnectionNumber(SDL_Window* window);
 
+// Where the pointer is on the screen, asked of the X server; false off X11.
+bool QueryX11Pointer(SDL_Window* window, int& screenX, int& screenY);
+
 // An X error about a window or drawable that no longer exists (a request that
 // crossed the window's destruction) is logged on standard error and the
 // program goes on; other errors keep their previous handling. Losing the

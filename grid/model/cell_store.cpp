@@ -308,10 +308,6 @@ void TCells::MoveColumn(int from, int to) {
   m_columns.insert(m_columns.begin() + to, std::move(moving));
 }
 
-void TCells::ClearColumns() {
-  m_columns.clear();
-}
-
 int TCells::AppendRows(int count) {
   int first = RowCount();
   if (count <= 0) return first;

@@ -54,8 +54,6 @@ class TCell {
   TFontStyles FontStyle() const { return m_fontStyle; }
   void SetFontStyle(TFontStyles style) { m_fontStyle = style; }
 
-  bool NotificationsSuppressed() const { return m_suppressed; }
-
  protected:
   void Changed();
 
@@ -161,7 +159,6 @@ class TCells {
   // The colour and font style that the column's new cells take from now on.
   void SetColumnLook(int index, TColor color, TFontStyles fontStyle);
   void MoveColumn(int from, int to);
-  void ClearColumns();
 
   // Appends count rows (cells from the column templates); returns the first new row.
   int AppendRows(int count);
@@ -189,8 +186,6 @@ class TCells {
   // EListError "List index out of bounds (%d)" for a row out of range.
   TRow& Row(int row);
   const TRow& Row(int row) const;
-  int LastColumn() const { return m_lastColumn; }
-  int LastRow() const { return m_lastRow; }
 
   bool Sorted() const { return m_sorted; }
   void SetSorted(bool sorted) { m_sorted = sorted; }

@@ -367,11 +367,6 @@ void TDgColumns::Remove(TDgCustomColumn* column) {
   m_listener.ColumnRemoved(index);
 }
 
-int TDgColumns::VisibleCount() const {
-  return static_cast<int>(std::count_if(m_items.begin(), m_items.end(),
-                                        [](const TDgCustomColumn* c) { return c->Visible(); }));
-}
-
 int TDgColumns::TotalWidth() const {
   int total = 0;
   for (const TDgCustomColumn* c : m_items) {
@@ -392,25 +387,6 @@ TDgCustomColumn* TDgColumns::LastVisible() const {
     if ((*it)->Visible()) return *it;
   }
   return nullptr;
-}
-
-TDgCustomColumn* TDgColumns::NextColumn(TDgCustomColumn* column) const {
-  auto it = std::find(m_positions.begin(), m_positions.end(), column);
-  if (it == m_positions.end()) return column;
-  for (++it; it != m_positions.end(); ++it) {
-    if ((*it)->Enabled && (*it)->Visible()) return *it;
-  }
-  return column;
-}
-
-TDgCustomColumn* TDgColumns::PriorColumn(TDgCustomColumn* column) const {
-  auto it = std::find(m_positions.begin(), m_positions.end(), column);
-  if (it == m_positions.end()) return column;
-  while (it != m_positions.begin()) {
-    --it;
-    if ((*it)->Enabled && (*it)->Visible()) return *it;
-  }
-  return column;
 }
 
 void TDgColumns::MovePosition(int from, int to) {

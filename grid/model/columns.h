@@ -374,14 +374,9 @@ class TDgColumns : public TComponent {
   TDgCustomColumn* Items(int index) const { return At(m_items, index); }
   TDgCustomColumn* ByPosition(int position) const { return At(m_positions, position); }
   int IndexOf(const TDgCustomColumn* column) const;
-  int VisibleCount() const;
   int TotalWidth() const;  // of the visible columns
   TDgCustomColumn* FirstVisible() const;
   TDgCustomColumn* LastVisible() const;
-  // The next or previous column in display order that is Enabled and Visible; the same one when
-  // none.
-  TDgCustomColumn* NextColumn(TDgCustomColumn* column) const;
-  TDgCustomColumn* PriorColumn(TDgCustomColumn* column) const;
   // Moves the column at display position from to position to and renumbers every Position.
   void MovePosition(int from, int to);
 

@@ -149,18 +149,6 @@ bool TApplication::HandleMessage() {
   return true;
 }
 
-void TApplication::ProcessMessages() {
-  TMsg msg;
-  while (m_system.PeekMessage(msg, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      m_terminated = true;
-      m_system.PostQuitMessage(static_cast<int>(msg.wParam));
-      return;
-    }
-    Dispatch(msg);
-  }
-}
-
 void TApplication::Run() {
   if (m_mainForm) m_mainForm->Show();
   while (!m_terminated && HandleMessage()) {

@@ -51,8 +51,6 @@ class TApplication : public TComponent {
   void Run();
   void Terminate();
   bool Terminated() const { return m_terminated; }
-  // Handles every waiting message; exceptions from handlers show the error box.
-  void ProcessMessages();
   // Handles one message, waiting for it; false on WM_QUIT.
   bool HandleMessage();
   void HandleException(const Exception& e);

@@ -81,7 +81,6 @@ class TControl : public TComponent {
   int Height() const { return m_bounds.Height(); }
   TRect BoundsRect() const { return m_bounds; }
   void SetBounds(int left, int top, int width, int height);
-  void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
   void SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
   void SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
   void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
@@ -255,7 +254,6 @@ class TGraphicControl : public TControl {
   // with its origin at the control's top-left corner. The base draws nothing.
   virtual void Paint() {}
   TCanvas& Canvas();
-  bool HasCanvas() const { return m_canvas != nullptr; }
 
  private:
   TCanvas* m_canvas = nullptr;
@@ -274,7 +272,6 @@ class TWinControl : public TControl {
   void RecreateWnd();
 
   const std::vector<TControl*>& Controls() const { return m_controls; }
-  int ControlCount() const { return static_cast<int>(m_controls.size()); }
   TRect ClientRect() const override;
 
   bool TabStop = false;

@@ -54,7 +54,6 @@ class TCustomEdit : public TWinControl {
   void SetSel(int start, int end);
   void SelectAll();
   void ClearSelection() { Perform(WM_CLEAR); }
-  void CutToClipboard() { Perform(WM_CUT); }
   void CopyToClipboard() { Perform(WM_COPY); }
   void PasteFromClipboard() { Perform(WM_PASTE); }
   void Undo() { Perform(WM_UNDO); }

@@ -142,10 +142,6 @@ int TMenuItem::IndexOf(const TMenuItem* item) const {
   return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
 }
 
-int TMenuItem::MenuIndex() const {
-  return m_parent ? m_parent->IndexOf(this) : -1;
-}
-
 void TMenuItem::Add(TMenuItem* item) {
   Insert(Count(), item);
 }

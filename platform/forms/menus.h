@@ -55,7 +55,6 @@ class TMenuItem : public TComponent {
   int Count() const { return static_cast<int>(m_items.size()); }
   TMenuItem* Items(int index) const { return m_items.at(static_cast<std::size_t>(index)); }
   TMenuItem* Parent() const { return m_parent; }
-  int MenuIndex() const;
   int IndexOf(const TMenuItem* item) const;
   void Add(TMenuItem* item);
   void Insert(int index, TMenuItem* item);

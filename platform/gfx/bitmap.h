@@ -45,8 +45,6 @@ class TBitmap {
   void SetHeight(int height) { SetSize(m_width, height); }
 
   TPixelFormat PixelFormat() const { return m_format; }
-  void SetPixelFormat(TPixelFormat format) { m_format = format; }
-  bool Monochrome() const { return m_format == TPixelFormat::pf1bit; }
   // Palette entries (0x00RRGGBB) of 1-, 4- and 8-bit bitmaps.
   const std::vector<Pixel32>& Palette() const { return m_palette; }
   void SetPalette(std::vector<Pixel32> palette) { m_palette = std::move(palette); }

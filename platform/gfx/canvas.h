@@ -57,7 +57,6 @@ class TCanvas {
  public:
   explicit TCanvas(TBitmap& target);
 
-  TBitmap& Target() { return m_target; }
   TPen& Pen() { return m_pen; }
   TBrush& Brush() { return m_brush; }
   TFont& Font() { return m_font; }
@@ -114,7 +113,6 @@ class TCanvas {
   int TextWidth(std::string_view text) { return TextWidthW(AnsiToWide(text)); }
   int TextWidthW(std::u16string_view text);
   int TextHeight(std::string_view text = {});
-  TSize TextExtent(std::string_view text) { return {TextWidth(text), TextHeight(text)}; }
   FontFace& Face();
 
   // Building blocks shared by text layout and effects: blend coverage at device

@@ -140,16 +140,6 @@ SocketResult TcpSocket::SetSendTimeout(int timeoutMs) {
   return SetTimeoutOption(m_fd, SO_SNDTIMEO, timeoutMs);
 }
 
-bool TcpSocket::WaitReadable(int timeoutMs) {
-  if (m_fd < 0) return true;
-  pollfd p{m_fd, POLLIN, 0};
-  int ready = 0;
-  do {
-    ready = poll(&p, 1, timeoutMs < 0 ? -1 : timeoutMs);
-  } while (ready < 0 && errno == EINTR);
-  return ready != 0;
-}
-
 bool TcpSocket::PeerClosed() {
   if (m_fd < 0) return true;
   pollfd p{m_fd, POLLIN, 0};

@@ -40,13 +40,9 @@ class TcpSocket {
   SocketResult SetReceiveTimeout(int timeoutMs);
   // How long SendAll waits for the peer to take data (EAGAIN after it); 0 waits without limit.
   SocketResult SetSendTimeout(int timeoutMs);
-  // Waits until data (or the peer's close) can be read; false on time-out.
-  // timeoutMs < 0 waits without limit.
-  bool WaitReadable(int timeoutMs);
   // True when the peer has closed its side and nothing is left to read.
   bool PeerClosed();
   void Close();
-  bool IsOpen() const { return m_fd >= 0; }
 
  private:
   int m_fd = -1;

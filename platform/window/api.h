@@ -106,8 +106,5 @@ inline HCURSOR SetCursor(HCURSOR c) {
 inline int GetSystemMetrics(int index) {
   return WindowSystem().GetSystemMetrics(index);
 }
-inline std::uint32_t GetTickCount() {
-  return WindowSystem().Clock().Now();
-}
 
 }  // namespace kx

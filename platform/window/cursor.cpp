@@ -32,16 +32,4 @@ HCURSOR CreateCursorFromBitmaps(const TBitmap& color, const TBitmap& mask, TPoin
   return cursor;
 }
 
-HCURSOR CreateCursorFromBitmap(const TBitmap& color, TColor transparentColor, TPoint hotSpot) {
-  auto cursor = PictureCursor(color, hotSpot);
-  Pixel32 key = RgbOf(AnyColorToPixel(transparentColor));
-  for (int y = 0; y < color.Height(); ++y) {
-    for (int x = 0; x < color.Width(); ++x) {
-      Pixel32 p = color.PixelAt(x, y) & 0xFFFFFF;
-      cursor->Image.SetPixelAt(x, y, p == key ? 0u : (p | 0xFF000000u));
-    }
-  }
-  return cursor;
-}
-
 }  // namespace kx

@@ -22,7 +22,5 @@ HCURSOR LoadCursor(TStandardCursor shape);
 // A cursor from a colour picture and a mask picture: black mask pixels are
 // shown with the colour of the picture, white ones are transparent.
 HCURSOR CreateCursorFromBitmaps(const TBitmap& color, const TBitmap& mask, TPoint hotSpot);
-// A cursor from a picture whose pixels equal to transparentColor are transparent.
-HCURSOR CreateCursorFromBitmap(const TBitmap& color, TColor transparentColor, TPoint hotSpot);
 
 }  // namespace kx

@@ -193,21 +193,6 @@ bool MessageQueue::ModalLoop(const std::function<bool()>& done) {
   return true;
 }
 
-bool MessageQueue::ProcessPending() {
-  bool any = false;
-  TMsg msg;
-  while (PeekMessage(msg, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      return any;
-    }
-    any = true;
-    TranslateMessage(msg);
-    DispatchMessage(msg);
-  }
-  return any;
-}
-
 int MessageQueue::AddMessageFilter(MessageFilter filter) {
   int id = m_nextFilterId++;
   m_filters.emplace_back(id, std::move(filter));

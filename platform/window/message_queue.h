@@ -35,7 +35,6 @@ class MessageQueue {
   bool TranslateMessage(const TMsg& msg);
   bool ModalLoop(const std::function<bool()>& done);
   int ModalDepth() const { return m_modalDepth; }
-  bool ProcessPending();
   int AddMessageFilter(MessageFilter filter);
   void RemoveMessageFilter(int id);
   std::uintptr_t SetTimer(HWND hwnd, std::uintptr_t id, std::uint32_t elapseMs,

@@ -227,8 +227,4 @@ void TestDriver::SaveScreenPng(const std::string& path) const {
   SavePng(Screen(), path);
 }
 
-void TestDriver::SaveWindowPng(HWND topLevel, const std::string& path) const {
-  SavePng(WindowImage(topLevel), path);
-}
-
 }  // namespace kx

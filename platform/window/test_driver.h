@@ -63,7 +63,6 @@ class TestDriver {
 
   // Runs action the next time a loop waits for input (a modal dialog's loop).
   void WhenModal(std::function<void(TestDriver&)> action);
-  bool InsideModalAction() const { return m_actionDepth > 0; }
 
   std::vector<WindowInfo> TopLevelWindows() const;
   // The topmost visible top-level window with this text, or nullptr.
@@ -76,7 +75,6 @@ class TestDriver {
   TColor WindowPixel(HWND hwnd, TPoint windowPoint) const;
   TColor ClientPixel(HWND hwnd, TPoint client) const;
   void SaveScreenPng(const std::string& path) const;
-  void SaveWindowPng(HWND topLevel, const std::string& path) const;
 
   TWindowSystem& System() { return m_system; }
   HeadlessBackend& Backend() { return m_backend; }

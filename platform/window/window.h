@@ -71,7 +71,6 @@ class TWindow {
   TRect Dirty;
 
   bool IsTopLevel() const { return Parent == nullptr; }
-  bool IsChild() const { return (Style & WS_CHILD) != 0 && Parent != nullptr; }
   bool Visible() const { return (Style & WS_VISIBLE) != 0; }
   bool Enabled() const { return (Style & WS_DISABLED) == 0; }
   int Width() const { return Rect.Width(); }

@@ -138,8 +138,6 @@ class TWindowSystem {
   // Runs the loop until done() is true; false when WM_QUIT arrived (it is posted again).
   bool ModalLoop(const std::function<bool()>& done) { return m_queue.ModalLoop(done); }
   int ModalDepth() const { return m_queue.ModalDepth(); }
-  // Handles every message that is waiting, without blocking; true if any was handled.
-  bool ProcessPending() { return m_queue.ProcessPending(); }
 
   // A filter sees each message before it is returned by GetMessage or
   // PeekMessage(PM_REMOVE); returning true swallows it.
@@ -292,7 +290,6 @@ class TWindowSystem {
   friend class Caret;
   friend class TDeviceContext;
   WindowTree& Tree() { return m_tree; }
-  MessageQueue& Queue() { return m_queue; }
   Painter& Painting() { return m_painter; }
   const Painter& Painting() const { return m_painter; }
   InputRouter& Input() { return m_input; }

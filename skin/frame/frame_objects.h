@@ -73,7 +73,6 @@ class TksActiveSkinObject {
   virtual bool IsCaption() const { return false; }
   // The command a button runs; cmDefault for other objects.
   virtual TksStdCommand Command() const { return TksStdCommand::cmDefault; }
-  virtual bool SetsDown() const { return false; }
   // The window's active state changed.
   virtual void ActivationChanged() {}
   // Lets a held button come up (its menu closed).

@@ -88,7 +88,6 @@ class TksSkinFrame : public TComponent, public TksFrameObjectHost, public TksSki
   int HoverIndex() const { return m_hover; }
   int PressedIndex() const { return m_pressed; }
   TSize MinimumSize() const;
-  TksSkinPopupMenu& SystemMenu() { return *m_systemMenu; }
   // Opens the system menu below the first enabled system-menu button (Alt+Space).
   void OpenSystemMenuFromKeyboard();
 

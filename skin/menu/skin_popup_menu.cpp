@@ -45,7 +45,6 @@ void TksSkinPopupMenu::Show(TControl* control, int x, int y) {
   TksSkinMenu& menu = host->SkinMenu();
   if (host->InMenuMode()) host->LeaveMenuMode();
   host->EnterMenuMode();
-  m_popupPoint = {x, y};
   menu.OpenMenu(control, skin, Items(), {x, y, x, y}, 0);
   // The menu may be gone when the manager closes (its owner freed it): the event then does nothing.
   std::weak_ptr<int> alive = m_alive;

@@ -21,7 +21,6 @@ class TksSkinPopupMenu : public TPopupMenu {
   // The form whose frame shows the menu (a control's context menu sets its own form).
   TCustomForm* PopupForm = nullptr;
   TNotifyEvent OnMenuClose;
-  TPoint LastPopupPoint() const { return m_popupPoint; }
 
   // Shows the menu at a screen point; nothing without a skinned frame to show it.
   void Popup(int x, int y) override;
@@ -37,7 +36,6 @@ class TksSkinPopupMenu : public TPopupMenu {
   void Show(TControl* control, int x, int y);
 
   TksSkinData* m_skinData = nullptr;
-  TPoint m_popupPoint{-1, -1};
   std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

@@ -60,7 +60,6 @@ class HeadlessBackend final : public WindowBackend {
   void WakeUp() override;
 
   void AddIdleAction(std::function<void()> action) { m_idleActions.push_back(std::move(action)); }
-  bool HasIdleActions() const { return !m_idleActions.empty(); }
   const HCURSOR& Cursor() const { return m_cursor; }
   int PresentCount() const { return m_presents; }
 

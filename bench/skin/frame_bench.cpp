@@ -46,7 +46,8 @@ void BM_BuildNCImage(benchmark::State& state) {
   SkinnedWindow window;
   TBitmap target(813, 634);
   for (auto _ : state) {
-    SendMessage(window.form->Handle(), 48203, reinterpret_cast<WPARAM>(&target.Canvas()), 16802);
+    SendMessage(window.form->Handle(), SkinMsgPaintFrameInto,
+                reinterpret_cast<WPARAM>(&target.Canvas()), kSkinPaintFrameTag);
     benchmark::DoNotOptimize(target.PixelAt(400, 10));
   }
 }

@@ -13,6 +13,27 @@ namespace kx {
 
 class TWindowSystem;
 
+// Raw input as a backend or the test driver reports it, routed when it is read.
+struct RawInput {
+  enum class Kind { MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Char, MouseLeft };
+  enum MouseButton : int { Left = 0, Right = 1, Middle = 2 };
+  static constexpr int kMouseButtonCount = 3;
+
+  Kind kind = Kind::MouseMove;
+  TPoint screen;
+  int button = Left;  // a MouseButton
+  int delta = 0;      // wheel
+  int vk = 0;
+  char32_t ch = 0;  // a whole character (code point) for Kind::Char
+  bool noTranslate = false;
+
+  // The button of a ButtonDown or ButtonUp; a number the platform does not
+  // know counts as the left button.
+  MouseButton Button() const {
+    return button == Right || button == Middle ? static_cast<MouseButton>(button) : Left;
+  }
+};
+
 // What the window system needs of the screen it runs on. A backend shows the
 // top-level windows (their back buffers), reports input to the system and
 // offers the clipboard and cursors. Child windows never reach the backend.

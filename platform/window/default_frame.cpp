@@ -219,7 +219,7 @@ bool DefaultFrame::HandleMoveSizeInput(const RawInput& input) {
   }
   using Kind = RawInput::Kind;
   if (input.kind == Kind::ButtonUp) {
-    if (input.button == 0) EndMoveSize();
+    if (input.Button() == RawInput::Left) EndMoveSize();
     return true;
   }
   if (input.kind != Kind::MouseMove) return true;

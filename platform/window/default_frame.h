@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/window/device_context.h"
+#include "platform/window/backend.h"
 #include "platform/window/plain_frame_geometry.h"
 #include "platform/window/window.h"
 

@@ -31,16 +31,4 @@ struct TPaintStruct {
   TRect rcPaint;        // client coordinates
 };
 
-// Raw input as a backend or the test driver reports it, routed when it is read.
-struct RawInput {
-  enum class Kind { MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Char, MouseLeft };
-  Kind kind = Kind::MouseMove;
-  TPoint screen;
-  int button = 0;  // 0 left, 1 right, 2 middle
-  int delta = 0;   // wheel
-  int vk = 0;
-  char32_t ch = 0;  // a whole character (code point) for Kind::Char
-  bool noTranslate = false;
-};
-
 }  // namespace kx

@@ -1,18 +1,58 @@
 #include "platform/window/input_router.h"
 
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/window/window_system.h"
 
 namespace kx {
 
 namespace {
-constexpr UINT kClientDown[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
-constexpr UINT kNcDown[3] = {WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN};
-constexpr int kButtonKey[3] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
+using MouseButton = RawInput::MouseButton;
 
-int ClampButton(int button) {
-  return button < 0 || button > 2 ? 0 : button;
+// The messages of one mouse button, in the client area or the non-client area.
+struct ButtonMessages {
+  UINT down;
+  UINT up;
+  UINT doubleClick;
+};
+constexpr ButtonMessages kClientButtonMessages[] = {
+    {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
+    {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK},
+    {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK},
+};
+constexpr ButtonMessages kNonClientButtonMessages[] = {
+    {WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK},
+    {WM_NCRBUTTONDOWN, WM_NCRBUTTONUP, WM_NCRBUTTONDBLCLK},
+    {WM_NCMBUTTONDOWN, WM_NCMBUTTONUP, WM_NCMBUTTONDBLCLK},
+};
+constexpr int kButtonKey[] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
+static_assert(std::size(kClientButtonMessages) == RawInput::kMouseButtonCount);
+static_assert(std::size(kNonClientButtonMessages) == RawInput::kMouseButtonCount);
+static_assert(std::size(kButtonKey) == RawInput::kMouseButtonCount);
+static_assert(kClientButtonMessages[MouseButton::Right].doubleClick == WM_RBUTTONDBLCLK);
+static_assert(kNonClientButtonMessages[MouseButton::Middle].up == WM_NCMBUTTONUP);
+
+const ButtonMessages& ClientMessagesOf(MouseButton button) {
+  return kClientButtonMessages[button];
+}
+
+const ButtonMessages& NonClientMessagesOf(MouseButton button) {
+  return kNonClientButtonMessages[button];
+}
+
+// The message of a press, a release or a move: a press that completes a double
+// click becomes the double-click message.
+UINT MouseMessage(const ButtonMessages& messages, RawInput::Kind kind, bool doubleClick,
+                  UINT moveMessage) {
+  switch (kind) {
+    case RawInput::Kind::ButtonDown:
+      return doubleClick ? messages.doubleClick : messages.down;
+    case RawInput::Kind::ButtonUp:
+      return messages.up;
+    default:
+      return moveMessage;
+  }
 }
 }  // namespace
 
@@ -197,7 +237,8 @@ bool InputRouter::TrackMouseEvent(HWND hwnd, UINT flags) {
   return true;
 }
 
-bool InputRouter::IsDoubleClick(HWND hwnd, int button, bool client, TPoint screen) {
+bool InputRouter::IsDoubleClick(HWND hwnd, RawInput::MouseButton button, bool client,
+                                TPoint screen) {
   std::uint32_t now = m_system.Clock().Now();
   bool dbl =
       m_lastClick.hwnd == hwnd && m_lastClick.button == button && m_lastClick.client == client &&
@@ -227,7 +268,7 @@ bool InputRouter::MouseActivate(HWND hwnd, int hit, UINT mouseMsg) {
 bool InputRouter::RouteMouse(const RawInput& input, TMsg& out) {
   using Kind = RawInput::Kind;
   if (input.kind != Kind::MouseLeft) m_cursorPos = input.screen;
-  int button = ClampButton(input.button);
+  MouseButton button = input.Button();
   if (input.kind == Kind::ButtonDown) m_keyDown[kButtonKey[button]] = true;
   if (input.kind == Kind::ButtonUp) m_keyDown[kButtonKey[button]] = false;
   if (input.kind == Kind::MouseLeft) {
@@ -249,19 +290,16 @@ bool InputRouter::RouteMouse(const RawInput& input, TMsg& out) {
     return true;
   }
 
-  UINT clientMsg = WM_MOUSEMOVE;
-  if (input.kind == Kind::ButtonDown) clientMsg = kClientDown[button];
-  if (input.kind == Kind::ButtonUp) clientMsg = kClientDown[button] + 1;
+  const ButtonMessages& clientMessages = ClientMessagesOf(button);
+  const UINT clientMsg = MouseMessage(clientMessages, input.kind, false, WM_MOUSEMOVE);
 
   if (m_capture) {
     HWND target = m_capture;
-    UINT msg = clientMsg;
-    if (input.kind == Kind::ButtonDown && IsDoubleClick(target, button, true, input.screen) &&
-        (target->ClassStyle & CS_DBLCLKS)) {
-      msg = clientMsg + 2;
-    }
+    bool dbl = input.kind == Kind::ButtonDown &&
+               IsDoubleClick(target, button, true, input.screen) &&
+               (target->ClassStyle & CS_DBLCLKS);
     out = TMsg{target,
-               msg,
+               MouseMessage(clientMessages, input.kind, dbl, WM_MOUSEMOVE),
                MouseKeyState(),
                LParamFromPoint(m_system.ScreenToClient(target, input.screen)),
                0,
@@ -288,8 +326,8 @@ bool InputRouter::RouteMouse(const RawInput& input, TMsg& out) {
   }
   bool dbl = input.kind == Kind::ButtonDown && IsDoubleClick(target, button, client, input.screen);
   if (client) {
-    UINT msg = clientMsg;
-    if (dbl && (target->ClassStyle & CS_DBLCLKS)) msg = clientMsg + 2;
+    UINT msg = MouseMessage(clientMessages, input.kind, dbl && (target->ClassStyle & CS_DBLCLKS),
+                            WM_MOUSEMOVE);
     out = TMsg{target,
                msg,
                MouseKeyState(),
@@ -297,9 +335,7 @@ bool InputRouter::RouteMouse(const RawInput& input, TMsg& out) {
                0,
                {}};
   } else {
-    UINT msg = WM_NCMOUSEMOVE;
-    if (input.kind == Kind::ButtonDown) msg = kNcDown[button] + (dbl ? 2 : 0);
-    if (input.kind == Kind::ButtonUp) msg = kNcDown[button] + 1;
+    UINT msg = MouseMessage(NonClientMessagesOf(button), input.kind, dbl, WM_NCMOUSEMOVE);
     out = TMsg{target, msg, static_cast<WPARAM>(hit), LParamFromPoint(input.screen), 0, {}};
   }
   return true;

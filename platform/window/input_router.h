@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/window/device_context.h"
+#include "platform/window/backend.h"
 #include "platform/window/window.h"
 
 namespace kx {
@@ -82,7 +82,7 @@ class InputRouter {
   HWND HitWindow(TPoint screen, int& hit);
   void UpdateMouseTracking(HWND hwnd, bool client);
   bool MouseActivate(HWND hwnd, int hit, UINT mouseMsg);
-  bool IsDoubleClick(HWND hwnd, int button, bool client, TPoint screen);
+  bool IsDoubleClick(HWND hwnd, RawInput::MouseButton button, bool client, TPoint screen);
 
   TWindowSystem& m_system;
   std::deque<RawInput> m_input;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/window/device_context.h"
+#include "platform/window/backend.h"
 
 namespace kx {
 

@@ -331,7 +331,7 @@ bool ScrollBars::HandleScrollTrackInput(const RawInput& input) {
     }
     return true;
   }
-  if (input.kind == Kind::ButtonUp && input.button == 0) {
+  if (input.kind == Kind::ButtonUp && input.Button() == RawInput::Left) {
     ScrollTracking ended = t;
     t = ScrollTracking{};
     m_system.Backend().CaptureMouse(false);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/window/device_context.h"
+#include "platform/window/backend.h"
 #include "platform/window/window.h"
 
 namespace kx {

@@ -22,6 +22,10 @@ inline constexpr UINT SkinMsgAfterChange = WM_USER + 203;
 inline constexpr UINT SkinMsgStringsChanged = WM_USER + 250;
 // The second parameter of every skin message.
 inline constexpr LPARAM kSkinMessageTag = 1000;
+// Asks a skinned window to paint its frame into the TCanvas* of the first
+// parameter; taken only with kSkinPaintFrameTag as the second, and answered with it.
+inline constexpr UINT SkinMsgPaintFrameInto = 48203;
+inline constexpr LPARAM kSkinPaintFrameTag = 16802;
 
 // A skin in memory: the frame pictures, the numbered pictures and the records
 // of the definition text, unpacked from a stored skin.

@@ -10,9 +10,6 @@ namespace kx {
 
 namespace {
 
-constexpr UINT kPaintFrameInto = 48203;
-constexpr LPARAM kPaintFrameIntoTag = 16802;
-
 TMouseButton ButtonOf(UINT msg) {
   return msg == WM_NCRBUTTONDOWN || msg == WM_NCRBUTTONUP || msg == WM_NCRBUTTONDBLCLK ||
                  msg == WM_RBUTTONUP
@@ -26,7 +23,7 @@ const TksSkinFrame::MessageRoute TksSkinFrame::kMessageRoutes[] = {
     {WM_CREATE, &TksSkinFrame::WmCreate},
     {WM_NCCALCSIZE, &TksSkinFrame::WmNCCalcSize},
     {WM_NCPAINT, &TksSkinFrame::WmNCPaint},
-    {kPaintFrameInto, &TksSkinFrame::WmPaintFrameInto},
+    {SkinMsgPaintFrameInto, &TksSkinFrame::WmPaintFrameInto},
     {WM_NCACTIVATE, &TksSkinFrame::WmNCActivate},
     {WM_ACTIVATE, &TksSkinFrame::WmActivate},
     {WM_NCHITTEST, &TksSkinFrame::WmNCHitTest},
@@ -121,12 +118,12 @@ void TksSkinFrame::WmNCPaint(TMessage&) {
 }
 
 void TksSkinFrame::WmPaintFrameInto(TMessage& m) {
-  if (m.LParam != kPaintFrameIntoTag || !m.WParam) {
+  if (m.LParam != kSkinPaintFrameTag || !m.WParam) {
     Previous(m);
     return;
   }
   PaintNonClientInto(*reinterpret_cast<TCanvas*>(m.WParam));
-  m.Result = kPaintFrameIntoTag;
+  m.Result = kSkinPaintFrameTag;
 }
 
 void TksSkinFrame::WmNCActivate(TMessage& m) {

@@ -268,7 +268,7 @@ std::vector<int> TDgCustomGrid::SortedOrder(int col, bool descending) {
                   : type == TSortType::stDate  ? cell.AsDateTime()
                                                : cell.AsFloat();
       }
-      return SortOrder(std::move(keys), ThreeWay<double>, descending, m_random);
+      return SortOrder(std::move(keys), ThreeWay<double>, descending, m_pivotPicker);
     }
     case TSortType::stCaseInsensitive: {
       std::vector<std::string> keys(n);
@@ -282,7 +282,7 @@ std::vector<int> TDgCustomGrid::SortedOrder(int col, bool descending) {
       auto bytes = [](const std::string& a, const std::string& b) {
         return std::string_view(a).compare(b);
       };
-      return SortOrder(std::move(keys), bytes, descending, m_random);
+      return SortOrder(std::move(keys), bytes, descending, m_pivotPicker);
     }
     case TSortType::stCustom: {
       std::vector<TCell*> keys(n);
@@ -292,7 +292,7 @@ std::vector<int> TDgCustomGrid::SortedOrder(int col, bool descending) {
         if (OnCompare) OnCompare(this, *a, *b, result);
         return result;
       };
-      return SortOrder(std::move(keys), custom, descending, m_random);
+      return SortOrder(std::move(keys), custom, descending, m_pivotPicker);
     }
     case TSortType::stAlphabetic:
     case TSortType::stIP:
@@ -312,7 +312,7 @@ std::vector<int> TDgCustomGrid::SortedOrder(int col, bool descending) {
     }
   }
   auto units = [](std::u16string_view a, std::u16string_view b) { return a.compare(b); };
-  return SortOrder(std::move(keys), units, descending, m_random);
+  return SortOrder(std::move(keys), units, descending, m_pivotPicker);
 }
 
 void TDgCustomGrid::SortByColumn(int col) {

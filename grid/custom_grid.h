@@ -178,7 +178,10 @@ class TDgCustomGrid : public TDgCustomGridControl, private ColumnsListener {
 
   TCells m_cells;
   std::unique_ptr<TDgColumns> m_columns;
-  std::minstd_rand m_random{0x4B58};
+  // Picks the sort's pivots. A fixed seed makes the order of rows with equal keys
+  // the same in every run, so a sort repeats exactly in pictures and tests.
+  static constexpr std::uint_fast32_t kPivotSeed = 0x4B58;
+  std::minstd_rand m_pivotPicker{kPivotSeed};
   TGridOptions m_options{TGridOption::goHeader};
   TAppearanceOptions m_appearanceOptions{TAppearanceOption::aoHideSelection,
                                          TAppearanceOption::aoHighlightSlideCells};

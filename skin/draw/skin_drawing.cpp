@@ -187,33 +187,43 @@ void TilePiece(TBitmap& dest, const TRect& area, const TBitmap& source, const TR
 
 namespace {
 
-void DrawTwelvePieces(TBitmap& t, const TBitmap& picture, const TRect& skinRect,
-                      const TksPieceGeometry& g, const TksPieceGeometry& r,
+// The four edges and eight corner pieces of a framed image: each piece of the
+// skin picture (skin geometry) goes to its place in the target (stretched
+// geometry); the corners keep their size, the edges tile or stretch.
+void DrawTwelvePieces(TBitmap& target, const TBitmap& picture, const TRect& skinRect,
+                      const TksPieceGeometry& skin, const TksPieceGeometry& stretched,
                       TksStretchFlags stretch) {
-  const int skinWidth = skinRect.Width(), skinHeight = skinRect.Height(), targetWidth = t.Width(),
-            targetHeight = t.Height();
-  auto S = [&](int l, int tp, int rt, int b) {
-    return TRect{l, tp, rt, b}.Offset(skinRect.Left, skinRect.Top);
+  const int skinWidth = skinRect.Width(), skinHeight = skinRect.Height();
+  const int targetWidth = target.Width(), targetHeight = target.Height();
+  auto inPicture = [&](int left, int top, int right, int bottom) {
+    return TRect{left, top, right, bottom}.Offset(skinRect.Left, skinRect.Top);
   };
-  const TRect& c = g.C;
-  const TRect& n = r.C;
-  Edge(t, {r.LT.X, 0, r.RT.X, n.Top}, picture, S(g.LT.X, 0, g.RT.X, c.Top), stretch.Top);
-  Edge(t, {r.LB.X, n.Bottom, r.RB.X, targetHeight}, picture,
-       S(g.LB.X, c.Bottom, g.RB.X, skinHeight), stretch.Bottom);
-  Edge(t, {0, r.LT.Y, n.Left, r.LB.Y}, picture, S(0, g.LT.Y, c.Left, g.LB.Y), stretch.Left);
-  Edge(t, {n.Right, r.RT.Y, targetWidth, r.RB.Y}, picture, S(c.Right, g.RT.Y, skinWidth, g.RB.Y),
-       stretch.Right);
-  CopyInto(t, {0, 0, r.LT.X, n.Top}, picture, S(0, 0, g.LT.X, c.Top));
-  CopyInto(t, {0, n.Top, n.Left, r.LT.Y}, picture, S(0, c.Top, c.Left, g.LT.Y));
-  CopyInto(t, {r.RT.X, 0, targetWidth, n.Top}, picture, S(g.RT.X, 0, skinWidth, c.Top));
-  CopyInto(t, {n.Right, n.Top, targetWidth, r.RT.Y}, picture, S(c.Right, c.Top, skinWidth, g.RT.Y));
-  CopyInto(t, {0, r.LB.Y, n.Left, targetHeight}, picture, S(0, g.LB.Y, c.Left, skinHeight));
-  CopyInto(t, {n.Left, n.Bottom, r.LB.X, targetHeight}, picture,
-           S(c.Left, c.Bottom, g.LB.X, skinHeight));
-  CopyInto(t, {r.RB.X, n.Bottom, targetWidth, targetHeight}, picture,
-           S(g.RB.X, c.Bottom, skinWidth, skinHeight));
-  CopyInto(t, {n.Right, r.RB.Y, targetWidth, n.Bottom}, picture,
-           S(c.Right, g.RB.Y, skinWidth, c.Bottom));
+  const TRect& skinClient = skin.C;
+  const TRect& client = stretched.C;
+  Edge(target, {stretched.LT.X, 0, stretched.RT.X, client.Top}, picture,
+       inPicture(skin.LT.X, 0, skin.RT.X, skinClient.Top), stretch.Top);
+  Edge(target, {stretched.LB.X, client.Bottom, stretched.RB.X, targetHeight}, picture,
+       inPicture(skin.LB.X, skinClient.Bottom, skin.RB.X, skinHeight), stretch.Bottom);
+  Edge(target, {0, stretched.LT.Y, client.Left, stretched.LB.Y}, picture,
+       inPicture(0, skin.LT.Y, skinClient.Left, skin.LB.Y), stretch.Left);
+  Edge(target, {client.Right, stretched.RT.Y, targetWidth, stretched.RB.Y}, picture,
+       inPicture(skinClient.Right, skin.RT.Y, skinWidth, skin.RB.Y), stretch.Right);
+  CopyInto(target, {0, 0, stretched.LT.X, client.Top}, picture,
+           inPicture(0, 0, skin.LT.X, skinClient.Top));
+  CopyInto(target, {0, client.Top, client.Left, stretched.LT.Y}, picture,
+           inPicture(0, skinClient.Top, skinClient.Left, skin.LT.Y));
+  CopyInto(target, {stretched.RT.X, 0, targetWidth, client.Top}, picture,
+           inPicture(skin.RT.X, 0, skinWidth, skinClient.Top));
+  CopyInto(target, {client.Right, client.Top, targetWidth, stretched.RT.Y}, picture,
+           inPicture(skinClient.Right, skinClient.Top, skinWidth, skin.RT.Y));
+  CopyInto(target, {0, stretched.LB.Y, client.Left, targetHeight}, picture,
+           inPicture(0, skin.LB.Y, skinClient.Left, skinHeight));
+  CopyInto(target, {client.Left, client.Bottom, stretched.LB.X, targetHeight}, picture,
+           inPicture(skinClient.Left, skinClient.Bottom, skin.LB.X, skinHeight));
+  CopyInto(target, {stretched.RB.X, client.Bottom, targetWidth, targetHeight}, picture,
+           inPicture(skin.RB.X, skinClient.Bottom, skinWidth, skinHeight));
+  CopyInto(target, {client.Right, stretched.RB.Y, targetWidth, client.Bottom}, picture,
+           inPicture(skinClient.Right, skin.RB.Y, skinWidth, skinClient.Bottom));
 }
 
 bool DrawsNothing(const TBitmap& picture, const TksPieceGeometry& g) {
@@ -223,17 +233,17 @@ bool DrawsNothing(const TBitmap& picture, const TksPieceGeometry& g) {
 }  // namespace
 
 TBitmap BuildFramedImage(const TBitmap& picture, const TRect& skinRectIn,
-                         const TksPieceGeometry& gIn, const TksPieceGeometry& resizedIn,
+                         const TksPieceGeometry& skinIn, const TksPieceGeometry& stretchedIn,
                          int targetWidth, int targetHeight, TksStretchFlags stretch,
                          bool fillCentre) {
   const TRect skinRect = Bounded(skinRectIn);
-  const TksPieceGeometry g = Bounded(gIn), resized = Bounded(resizedIn);
-  TBitmap t(std::max(targetWidth, 0), std::max(targetHeight, 0));
-  if (DrawsNothing(picture, g) || t.Empty()) return t;
-  DrawTwelvePieces(t, picture, skinRect, g, resized, stretch);
+  const TksPieceGeometry skin = Bounded(skinIn), stretched = Bounded(stretchedIn);
+  TBitmap target(std::max(targetWidth, 0), std::max(targetHeight, 0));
+  if (DrawsNothing(picture, skin) || target.Empty()) return target;
+  DrawTwelvePieces(target, picture, skinRect, skin, stretched, stretch);
   if (fillCentre)
-    Edge(t, resized.C, picture, g.C.Offset(skinRect.Left, skinRect.Top), stretch.Centre);
-  return t;
+    Edge(target, stretched.C, picture, skin.C.Offset(skinRect.Left, skinRect.Top), stretch.Centre);
+  return target;
 }
 
 TBitmap BuildWindowFramedImage(const TBitmap& picture, const TRect& skinRect,

@@ -144,7 +144,7 @@ TEST_F(SkinButtonTest, ADisabledButtonKeepsItsImageAndGreysItsCaption) {
   Settle();
   const std::vector<TColor> disabled = PixelsOf(button, whole);
   // Outside the caption box (4, 5, 108, 20) the image is the same; inside it
-  // every solid black caption pixel became solid 8421504.
+  // every solid black caption pixel became solid 0x808080.
   int caption = 0;
   ASSERT_EQ(enabled.size(), disabled.size());
   for (int y = 0; y < 25; ++y) {

@@ -101,7 +101,7 @@ TEST_F(SkinEditTest, TheTextColourFollowsMouseFocusAndEnabling) {
   EXPECT_EQ(edit.Font().Color(), TColor{0x2020C0});
   edit.SetEnabled(false);
   Settle();
-  EXPECT_EQ(edit.Font().Color(), TColor{8421504});
+  EXPECT_EQ(edit.Font().Color(), TColor{0x808080});
 }
 
 TEST_F(SkinEditTest, ADisabledFieldDrawsItsOwnGreyText) {

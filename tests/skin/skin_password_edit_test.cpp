@@ -239,8 +239,8 @@ TEST_F(PasswordEditTest, TheSelectionTakesTheSkinsColoursAndGreysWhenDisabled) {
   EXPECT_EQ(PixelOf(field, {7, 9}), data->SkinColors.cHighLightText);
   field.SetEnabled(false);
   Settle();
-  EXPECT_EQ(PixelOf(field, {7, 9}), TColor{8421504});  // "disabledfontcolor"
-  EXPECT_EQ(PixelOf(field, {17, 9}), TColor{8421504});
+  EXPECT_EQ(PixelOf(field, {7, 9}), TColor{0x808080});  // "disabledfontcolor"
+  EXPECT_EQ(PixelOf(field, {17, 9}), TColor{0x808080});
 }
 
 TEST_F(PasswordEditTest, CharCaseChangesTheAsciiLettersOfSetTypedAndPastedText) {

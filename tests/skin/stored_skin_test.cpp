@@ -151,7 +151,7 @@ TEST_F(StoredSkinTest, FrameValues) {
   EXPECT_EQ(data->PopupWindow.MaskPictureIndex, 6);
   EXPECT_EQ(data->PopupWindow.ItemsRect, (TRect{5, 8, 47, 46}));
   EXPECT_EQ(data->PopupWindow.Corners.RightBottomPoint, (TPoint{36, 45}));
-  EXPECT_EQ(data->PopupWindow.ScrollMarkerColor, 8421504u);
+  EXPECT_EQ(data->PopupWindow.ScrollMarkerColor, TColor{0x808080});
   EXPECT_EQ(data->PopupWindow.CursorIndex, -1);
 }
 
@@ -170,7 +170,7 @@ TEST_F(StoredSkinTest, ControlValues) {
   EXPECT_EQ(button.DownSkinRect, (TRect{173, 224, 213, 263}));
   EXPECT_EQ(button.ClientRect, (TRect{4, 5, 35, 34}));
   EXPECT_TRUE(button.StretchEffect && button.LeftStretch && button.BottomStretch);
-  EXPECT_EQ(button.DisabledFontColor, 8421504u);
+  EXPECT_EQ(button.DisabledFontColor, TColor{0x808080});
   TksPieceGeometry r = ResizedGeometry(GeometryOf(button), 40, 39, 113, 25);
   EXPECT_EQ(r.C, (TRect{4, 5, 108, 20}));
   const auto& edit = Control<TksDataSkinEditControl>("edit");

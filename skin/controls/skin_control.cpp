@@ -40,6 +40,21 @@ const TksDataSkinControl* TksSkinLink::Current() const {
   return Data->SkinControls[static_cast<std::size_t>(SkinIndex)].get();
 }
 
+void TksSkinLink::SetDefaultFont(const TFont& font) {
+  m_defaultFont = font;
+  FontChanged(TksSkinFontChange::DefaultFont);
+}
+
+void TksSkinLink::SetUseSkinFont(bool value) {
+  if (m_useSkinFont == value) return;
+  m_useSkinFont = value;
+  FontChanged(TksSkinFontChange::UseSkinFont);
+}
+
+void TksSkinLink::FontChanged(TksSkinFontChange change) {
+  if (!m_owner.Loading()) m_control.SkinFontChanged(change);
+}
+
 TFont SkinFont(const TksSkinFont& font) {
   return TFont(font.Name, font.Height, font.Style, font.Color);
 }
@@ -181,15 +196,12 @@ void TksSkinCustomControl::UpdateRegion() {
   WindowSystem().SetWindowRgn(Handle(), region ? &*region : nullptr, true);
 }
 
-void TksSkinCustomControl::SetDefaultFont(const TFont& font) {
-  m_defaultFont = font;
-  if (!Loading()) DefaultFontChanged();
-}
-
-void TksSkinCustomControl::SetUseSkinFont(bool value) {
-  if (m_useSkinFont == value) return;
-  m_useSkinFont = value;
-  if (!Loading()) ApplySkin();
+void TksSkinCustomControl::SkinFontChanged(TksSkinFontChange change) {
+  if (change == TksSkinFontChange::DefaultFont) {
+    DefaultFontChanged();
+  } else {
+    ApplySkin();
+  }
 }
 
 void TksSkinCustomControl::SetDefaultWidth(int value) {

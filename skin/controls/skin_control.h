@@ -19,11 +19,17 @@ struct TksSkinFont;
 // The link between a skinned control and its skin: the skin data (watched for
 // its removal), the section name and the index of the record found. It is the
 // one place where a control attaches to a skin, lets go of it, takes it up and
-// reads its record, so every skinned control treats an empty skin alike.
+// reads its record, so every skinned control treats an empty skin alike; and
+// the one place of the font rule: DefaultFont unskinned or without UseSkinFont,
+// else the section's font.
 class TksSkinLink {
  public:
-  TksSkinLink(TControl& owner, TksSkinnedControl& control, std::string sectionName)
-      : SkinDataName(std::move(sectionName)), m_owner(owner), m_control(control) {}
+  TksSkinLink(TControl& owner, TksSkinnedControl& control, std::string sectionName,
+              TFont defaultFont = TFont("Arial", 14, {}, clWindowText))
+      : SkinDataName(std::move(sectionName)),
+        m_owner(owner),
+        m_control(control),
+        m_defaultFont(std::move(defaultFont)) {}
   TksSkinData* Data = nullptr;
   std::string SkinDataName;
   int SkinIndex = -1;
@@ -39,6 +45,16 @@ class TksSkinLink {
   // The colours to paint plain surfaces and texts with: the skin's ten while
   // the control has a record, else the system colours they stand for.
   TksSkinColors Colors() const;
+
+  // The font of an unskinned control, and of a skinned one without UseSkinFont.
+  const TFont& DefaultFont() const { return m_defaultFont; }
+  void SetDefaultFont(const TFont& font);
+  // Whether a skinned control draws the section's font; setting the value it
+  // has already changes nothing.
+  bool UseSkinFont() const { return m_useSkinFont; }
+  void SetUseSkinFont(bool value);
+  // Whether the control draws DefaultFont with the record last read.
+  bool DrawsDefaultFont() const { return !Skinned() || !m_useSkinFont; }
 
   // Looks the record up again. It counts only when it is of kind T; otherwise,
   // and without a loaded skin or section, the control has no record (SkinIndex -1).
@@ -58,8 +74,13 @@ class TksSkinLink {
   // The record of the section when the skin is loaded and has one, else null.
   const TksDataSkinControl* FindRecord();
   const TksDataSkinControl* Current() const;
+  // Tells the control, unless its definition is being loaded (Loaded takes the
+  // skin up with the final values).
+  void FontChanged(TksSkinFontChange change);
   TControl& m_owner;
   TksSkinnedControl& m_control;
+  TFont m_defaultFont;
+  bool m_useSkinFont = true;
 };
 
 // A skin font as a TFont.
@@ -107,17 +128,18 @@ class TksSkinCustomControl : public TksSkinControl {
 
   // The font of an unskinned control, or of a skinned one without UseSkinFont;
   // a change is drawn at once.
-  const TFont& DefaultFont() const { return m_defaultFont; }
-  void SetDefaultFont(const TFont& font);
+  const TFont& DefaultFont() const { return m_skin.DefaultFont(); }
+  void SetDefaultFont(const TFont& font) { m_skin.SetDefaultFont(font); }
   // Whether the skin section's font is drawn; changing it takes the skin up again.
-  bool UseSkinFont() const { return m_useSkinFont; }
-  void SetUseSkinFont(bool value);
+  bool UseSkinFont() const { return m_skin.UseSkinFont(); }
+  void SetUseSkinFont(bool value) { m_skin.SetUseSkinFont(value); }
   // The size an unskinned control takes when above 0; set, it applies at once.
   int DefaultWidth() const { return m_defaultWidth; }
   void SetDefaultWidth(int value);
   int DefaultHeight() const { return m_defaultHeight; }
   void SetDefaultHeight(int value);
   void ApplySkin() override;
+  void SkinFontChanged(TksSkinFontChange change) override;
 
   // What ReadSkinRecord found.
   TksPieceKind PieceKind() const { return m_kind; }
@@ -145,8 +167,6 @@ class TksSkinCustomControl : public TksSkinControl {
 
  private:
   void TakeDefaultSize();
-  TFont m_defaultFont{"Arial", 14, {}, clWindowText};
-  bool m_useSkinFont = true;
   int m_defaultWidth = 0;
   int m_defaultHeight = 0;
   bool m_sizing = false;

@@ -24,8 +24,7 @@ TksSkinEdit::TksSkinEdit(TComponent* owner)
     : TCustomMaskEdit(owner), m_look(std::make_shared<Look>()) {
   // The skin's frame is drawn in the non-client area instead of a border.
   SetBorderStyle(TEditBorderStyle::bsNone);
-  SetFont(TFont("Arial", 14, {}, clBlack));
-  m_defaultFont = Font();
+  SetFont(DefaultFont());
   SetBounds(Left(), Top(), Width(), 20);
   Perform(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(2, 0));
 }
@@ -34,7 +33,7 @@ void TksSkinEdit::FontChanged() {
   TCustomMaskEdit::FontChanged();
   Perform(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(2, 0));
   // Without the skin's font the height follows the font.
-  if (m_useSkinFont || m_sizing || Loading()) return;
+  if (UseSkinFont() || m_sizing || Loading()) return;
   ReadSkinRecord();
   const int h = WantedHeight();
   if (h == Height()) return;
@@ -44,17 +43,14 @@ void TksSkinEdit::FontChanged() {
   PaintFrame();
 }
 
-void TksSkinEdit::SetUseSkinFont(bool value) {
-  if (m_useSkinFont == value) return;
-  m_useSkinFont = value;
-  if (!Loading()) ApplySkin();
-}
-
-void TksSkinEdit::SetDefaultFont(const TFont& font) {
-  m_defaultFont = font;
-  if (Loading()) return;
+// A new DefaultFont is taken up only where it is drawn; the skin's font stays.
+void TksSkinEdit::SkinFontChanged(TksSkinFontChange change) {
+  if (change == TksSkinFontChange::UseSkinFont) {
+    ApplySkin();
+    return;
+  }
   ReadSkinRecord();
-  if (!m_skin.Skinned() || !m_useSkinFont) ApplySkin();
+  if (m_skin.DrawsDefaultFont()) ApplySkin();
 }
 
 void TksSkinEdit::SetDefaultWidth(int value) {

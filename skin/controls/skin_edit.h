@@ -17,12 +17,12 @@ class TksSkinEdit : public TCustomMaskEdit, public TksSkinnedControl {
   TksSkinData* SkinData() const override { return m_skin.Data; }
   void SetSkinData(TksSkinData* skinData);
   // Whether the skin section's font is drawn; changing it takes the skin up again.
-  bool UseSkinFont() const { return m_useSkinFont; }
-  void SetUseSkinFont(bool value);
+  bool UseSkinFont() const { return m_skin.UseSkinFont(); }
+  void SetUseSkinFont(bool value) { m_skin.SetUseSkinFont(value); }
   // The font when unskinned or without UseSkinFont; there a change becomes the
   // edit's font at once.
-  const TFont& DefaultFont() const { return m_defaultFont; }
-  void SetDefaultFont(const TFont& font);
+  const TFont& DefaultFont() const { return m_skin.DefaultFont(); }
+  void SetDefaultFont(const TFont& font) { m_skin.SetDefaultFont(font); }
   // The background of the unskinned field.
   TColor DefaultColor() const { return m_defaultColor; }
   void SetDefaultColor(TColor value);
@@ -36,6 +36,7 @@ class TksSkinEdit : public TCustomMaskEdit, public TksSkinnedControl {
 
   void ForgetSkin() override { m_skin.Forget(); }
   void ApplySkin() override;
+  void SkinFontChanged(TksSkinFontChange change) override;
 
   void SetEnabled(bool enabled) override;
 
@@ -64,9 +65,7 @@ class TksSkinEdit : public TCustomMaskEdit, public TksSkinnedControl {
   void UpdateFontColor();
   int WantedHeight() const;
 
-  TksSkinLink m_skin{*this, *this, "edit"};
-  TFont m_defaultFont;
-  bool m_useSkinFont = true;
+  TksSkinLink m_skin{*this, *this, "edit", TFont("Arial", 14, {}, clBlack)};
   TColor m_defaultColor = clWindow;
   int m_defaultWidth = 0, m_defaultHeight = 0;
   std::shared_ptr<Look> m_look;

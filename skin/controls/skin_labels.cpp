@@ -11,7 +11,11 @@ namespace kx {
 
 // ---- std label
 
-TksSkinStdLabel::TksSkinStdLabel(TComponent* owner) : TCustomLabel(owner) {
+TksSkinStdLabel::TksSkinStdLabel(TComponent* owner)
+    : TksSkinStdLabel(owner, TFont("MS Sans Serif", -11, {}, clWindowText)) {}
+
+TksSkinStdLabel::TksSkinStdLabel(TComponent* owner, const TFont& defaultFont)
+    : TCustomLabel(owner), m_skin(*this, *this, "stdlabel", defaultFont) {
   SetTransparent(true);
 }
 
@@ -22,17 +26,6 @@ void TksSkinStdLabel::SetSkinData(TksSkinData* skinData) {
 void TksSkinStdLabel::Notification(TComponent* component, TOperation operation) {
   TCustomLabel::Notification(component, operation);
   m_skin.Notification(component, operation);
-}
-
-void TksSkinStdLabel::SetUseSkinFont(bool value) {
-  if (m_useSkinFont == value) return;
-  m_useSkinFont = value;
-  TextLookChanged();
-}
-
-void TksSkinStdLabel::SetDefaultFont(const TFont& font) {
-  m_defaultFont = font;
-  TextLookChanged();
 }
 
 void TksSkinStdLabel::SetUseSkinColor(bool value) {
@@ -82,8 +75,8 @@ void TksSkinStdLabel::DoDrawText(TCanvas& canvas, TRect& rect, UINT flags) {
 
 // ---- link label
 
-TksSkinLinkLabel::TksSkinLinkLabel(TComponent* owner) : TksSkinStdLabel(owner) {
-  m_defaultFont = TFont("Arial", 14, {TFontStyle::fsUnderline}, clWindowText);
+TksSkinLinkLabel::TksSkinLinkLabel(TComponent* owner)
+    : TksSkinStdLabel(owner, TFont("Arial", 14, {TFontStyle::fsUnderline}, clWindowText)) {
   SetFont(DefaultFont());
   Cursor = crHandPoint;
   OpenUrl = [](const std::string& url) { return ShellOpen(url); };

@@ -16,15 +16,16 @@ class TksSkinStdLabel : public TCustomLabel, public TksSkinnedControl {
   void SetSkinData(TksSkinData* skinData);
   // Skinned: draw in the section's font; unskinned: draw in DefaultFont. A
   // change re-sizes an auto-sized label and repaints.
-  bool UseSkinFont() const { return m_useSkinFont; }
-  void SetUseSkinFont(bool value);
+  bool UseSkinFont() const { return m_skin.UseSkinFont(); }
+  void SetUseSkinFont(bool value) { m_skin.SetUseSkinFont(value); }
   // Whether a skinned label takes the section's colour; else Font's.
   bool UseSkinColor() const { return m_useSkinColor; }
   void SetUseSkinColor(bool value);
-  const TFont& DefaultFont() const { return m_defaultFont; }
-  void SetDefaultFont(const TFont& font);
+  const TFont& DefaultFont() const { return m_skin.DefaultFont(); }
+  void SetDefaultFont(const TFont& font) { m_skin.SetDefaultFont(font); }
   void ForgetSkin() override { m_skin.Forget(); }
   void ApplySkin() override;
+  void SkinFontChanged(TksSkinFontChange) override { TextLookChanged(); }
 
  protected:
   void DoDrawText(TCanvas& canvas, TRect& rect, UINT flags) override;
@@ -33,10 +34,9 @@ class TksSkinStdLabel : public TCustomLabel, public TksSkinnedControl {
   virtual TFont TextFont();
   // Re-sizes an auto-sized label to its text and repaints.
   void TextLookChanged();
-  TksSkinLink m_skin{*this, *this, "stdlabel"};
+  TksSkinStdLabel(TComponent* owner, const TFont& defaultFont);
+  TksSkinLink m_skin;
   TFont m_skinFont;
-  TFont m_defaultFont{"MS Sans Serif", -11, {}, clWindowText};
-  bool m_useSkinFont = true;
   bool m_useSkinColor = true;
   TColor m_activeFontColor = 0xFF0000;
 };

@@ -74,7 +74,7 @@ void TksSkinCustomTabSheet::Resize() {
 
 TksSkinPageControl::TksSkinPageControl(TComponent* owner)
     : TPageControl(owner), m_look(std::make_unique<Look>()) {
-  SetFont(TFont("Arial", 14, {}, clBtnText));
+  SetFont(DefaultFont());
 }
 
 TksSkinPageControl::~TksSkinPageControl() = default;
@@ -98,17 +98,14 @@ void TksSkinPageControl::SetTabsBGTransparent(bool value) {
   Invalidate();
 }
 
-void TksSkinPageControl::SetDefaultFont(const TFont& font) {
-  m_defaultFont = font;
-  if (Loading()) return;
+// A new DefaultFont is taken up only where it is drawn; the skin's font stays.
+void TksSkinPageControl::SkinFontChanged(TksSkinFontChange change) {
+  if (change == TksSkinFontChange::UseSkinFont) {
+    ApplySkin();
+    return;
+  }
   ReadSkinRecord();
-  if (!m_skin.Skinned() || !m_useSkinFont) ApplySkin();
-}
-
-void TksSkinPageControl::SetUseSkinFont(bool value) {
-  if (m_useSkinFont == value) return;
-  m_useSkinFont = value;
-  if (!Loading()) ApplySkin();
+  if (m_skin.DrawsDefaultFont()) ApplySkin();
 }
 
 void TksSkinPageControl::SetDefaultItemHeight(int value) {

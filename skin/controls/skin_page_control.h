@@ -66,11 +66,11 @@ class TksSkinPageControl : public TPageControl, public TksSkinnedControl {
   bool TabsBGTransparent() const { return m_tabsBGTransparent; }
   void SetTabsBGTransparent(bool value);
   // The tab font when unskinned or without UseSkinFont; a change is applied at once.
-  const TFont& DefaultFont() const { return m_defaultFont; }
-  void SetDefaultFont(const TFont& font);
+  const TFont& DefaultFont() const { return m_skin.DefaultFont(); }
+  void SetDefaultFont(const TFont& font) { m_skin.SetDefaultFont(font); }
   // Whether the tabs take the skin section's font; changing it takes the skin up again.
-  bool UseSkinFont() const { return m_useSkinFont; }
-  void SetUseSkinFont(bool value);
+  bool UseSkinFont() const { return m_skin.UseSkinFont(); }
+  void SetUseSkinFont(bool value) { m_skin.SetUseSkinFont(value); }
   int DefaultItemHeight() const { return m_defaultItemHeight; }
   void SetDefaultItemHeight(int value);
   int SkinIndex() const { return m_skin.SkinIndex; }
@@ -80,6 +80,7 @@ class TksSkinPageControl : public TPageControl, public TksSkinnedControl {
 
   void ForgetSkin() override { m_skin.Forget(); }
   void ApplySkin() override;
+  void SkinFontChanged(TksSkinFontChange change) override;
   // Paints a sheet's background (tiled), for the sheet's erase.
   void PaintSheetBackground(TCanvas& canvas, const TRect& area, const TBitmap& wallPaper);
 
@@ -126,10 +127,8 @@ class TksSkinPageControl : public TPageControl, public TksSkinnedControl {
   void ScrollerChanged();
   TRect PageTile() const;
 
-  TksSkinLink m_skin{*this, *this, "tab"};
+  TksSkinLink m_skin{*this, *this, "tab", TFont("Arial", 14, {}, clBtnText)};
   std::unique_ptr<Look> m_look;
-  TFont m_defaultFont{"Arial", 14, {}, clBtnText};
-  bool m_useSkinFont = true;
   bool m_tabsBGTransparent = false;
   int m_defaultItemHeight = 20;
   int m_hoverTab = -1;

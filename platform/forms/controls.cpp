@@ -633,6 +633,31 @@ void TCustomControl::PaintInto(TCanvas& canvas) {
   m_canvas = previous;
 }
 
+bool TControl::PaintTo(TCanvas&, PaintScope) {
+  return false;
+}
+
+bool TControl::PaintAtPlace(TCanvas& parentCanvas) {
+  TCanvasSaver saver(parentCanvas);
+  parentCanvas.MoveOrigin(Left(), Top());
+  parentCanvas.IntersectClipRect({0, 0, Width(), Height()});
+  return PaintTo(parentCanvas, PaintScope::WithChildren);
+}
+
+bool TGraphicControl::PaintTo(TCanvas& canvas, PaintScope) {
+  PaintInto(canvas);
+  return true;
+}
+
+bool TCustomControl::PaintTo(TCanvas& canvas, PaintScope scope) {
+  PaintInto(canvas);
+  if (scope == PaintScope::WithChildren) {
+    for (TControl* child : Controls())
+      if (child->Visible()) child->PaintAtPlace(canvas);
+  }
+  return true;
+}
+
 void TWinControl::PaintControls(TCanvas& canvas) {
   for (TControl* c : m_controls) {
     auto* g = dynamic_cast<TGraphicControl*>(c);

@@ -123,6 +123,16 @@ class TControl : public TComponent {
   // Asks for the control to be painted again with the next paint.
   virtual void Invalidate();
   void Repaint();
+  // Draws the control as its own painting does onto canvas, whose origin is the
+  // control's top-left corner; with PaintScope::WithChildren its shown children
+  // follow, each at its place. Returns false, having drawn nothing, for a control
+  // whose look only its window's own handling draws (the base).
+  enum class PaintScope { SurfaceOnly, WithChildren };
+  virtual bool PaintTo(TCanvas& canvas, PaintScope scope);
+  // PaintTo with the children, on a canvas whose origin is the parent's client corner.
+  bool PaintAtPlace(TCanvas& parentCanvas);
+  // Whether the control has a window of its own, drawn over its windowless siblings.
+  virtual bool Windowed() const { return false; }
   LRESULT Perform(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 
   TWndMethod WindowProc;
@@ -247,6 +257,7 @@ class TGraphicControl : public TControl {
   using TControl::TControl;
   // Paints the control on a canvas whose origin is the control's top-left corner.
   void PaintInto(TCanvas& canvas);
+  bool PaintTo(TCanvas& canvas, PaintScope scope) override;
 
  protected:
   friend class TWinControl;
@@ -267,6 +278,7 @@ class TWinControl : public TControl {
 
   HWND Handle();  // created on first use
   TPoint ClientToScreen(TPoint p) const override;
+  bool Windowed() const override { return true; }
   bool HandleAllocated() const { return m_handle != nullptr; }
   void HandleNeeded() { Handle(); }
   void RecreateWnd();
@@ -368,6 +380,7 @@ class TCustomControl : public TWinControl {
   // Runs Paint on a canvas whose origin is the client's top-left corner; the
   // windowless children are not painted.
   void PaintInto(TCanvas& canvas);
+  bool PaintTo(TCanvas& canvas, PaintScope scope) override;
 
  protected:
   // Draws the client area on WM_PAINT, before the windowless children; Canvas()

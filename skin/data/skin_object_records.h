@@ -10,6 +10,27 @@
 
 namespace kx {
 
+// What a frame object record describes: the kind word of its definition text
+// ("button", "stdbutton", "caption" ...) as a value to switch on.
+enum class TksObjectKind {
+  Button,
+  StdButton,
+  MainMenuBarButton,
+  Caption,
+  Animate,
+  MenuItem,
+  MainMenuItem,
+  MainMenuBarItem,
+  Label,
+  BitLabel,
+  Gauge,
+  TrackBar,
+  FrameGauge,
+  FrameRegulator,
+  Switch,
+  UserObject,
+};
+
 // Base of the frame object records: the section [IDName] of [SKINOBJECTS].
 class TksDataSkinObject {
  public:
@@ -18,6 +39,7 @@ class TksDataSkinObject {
   TksDataSkinObject(const TksDataSkinObject&) = delete;
   TksDataSkinObject& operator=(const TksDataSkinObject&) = delete;
 
+  virtual TksObjectKind ObjectKind() const = 0;
   virtual void LoadFromIni(const TMemIniFile& ini);
   virtual void SaveToIni(std::vector<std::string>& lines);
 
@@ -39,6 +61,7 @@ class TksDataSkinObject {
 class TksDataSkinButton : public TksDataSkinObject {
  public:
   using TksDataSkinObject::TksDataSkinObject;
+  TksObjectKind ObjectKind() const override { return TksObjectKind::Button; }
   TRect DownRect, DisableSkinRect;
   int GroupIndex = -1;
 
@@ -55,6 +78,7 @@ struct TksSkinRestoreRects {
 class TksDataSkinStdButton : public TksDataSkinButton {
  public:
   using TksDataSkinButton::TksDataSkinButton;
+  TksObjectKind ObjectKind() const override { return TksObjectKind::StdButton; }
   TksStdCommand Command = TksStdCommand::cmDefault;
   TksSkinRestoreRects Restore;
 
@@ -63,12 +87,15 @@ class TksDataSkinStdButton : public TksDataSkinButton {
 };
 
 class TksDataSkinMainMenuBarButton : public TksDataSkinStdButton {
+ public:
   using TksDataSkinStdButton::TksDataSkinStdButton;
+  TksObjectKind ObjectKind() const override { return TksObjectKind::MainMenuBarButton; }
 };
 
 class TksDataSkinCaption : public TksDataSkinObject {
  public:
   using TksDataSkinObject::TksDataSkinObject;
+  TksObjectKind ObjectKind() const override { return TksObjectKind::Caption; }
   bool DefaultCaption = false;
   TRect TextRect;
   TksSkinFont Font;
@@ -93,6 +120,7 @@ class TksDataSkinCaption : public TksDataSkinObject {
 class TksDataSkinAnimate : public TksDataSkinObject {
  public:
   using TksDataSkinObject::TksDataSkinObject;
+  TksObjectKind ObjectKind() const override { return TksObjectKind::Animate; }
   int CountFrames = 1;
   bool Cycle = false, ButtonStyle = false;
   int TimerInterval = 50;
@@ -107,6 +135,7 @@ class TksDataSkinAnimate : public TksDataSkinObject {
 class TksDataSkinMenuItem : public TksDataSkinObject {
  public:
   using TksDataSkinObject::TksDataSkinObject;
+  TksObjectKind ObjectKind() const override { return TksObjectKind::MenuItem; }
   int ItemLeftOffset = 0, ItemRightOffset = 0;
   TRect DividerRect;
   int DividerLeftOffset = 0, DividerRightOffset = 0;
@@ -127,6 +156,7 @@ class TksDataSkinMenuItem : public TksDataSkinObject {
 class TksDataSkinMainMenuItem : public TksDataSkinObject {
  public:
   using TksDataSkinObject::TksDataSkinObject;
+  TksObjectKind ObjectKind() const override { return TksObjectKind::MainMenuItem; }
   int ItemLeftOffset = 0, ItemRightOffset = 0;
   TRect DownRect, TextRect;
   TksSkinFont Font;
@@ -142,12 +172,15 @@ class TksDataSkinMainMenuItem : public TksDataSkinObject {
 };
 
 class TksDataSkinMainMenuBarItem : public TksDataSkinMainMenuItem {
+ public:
   using TksDataSkinMainMenuItem::TksDataSkinMainMenuItem;
+  TksObjectKind ObjectKind() const override { return TksObjectKind::MainMenuBarItem; }
 };
 
 class TksDataSkinLabel : public TksDataSkinObject {
  public:
   using TksDataSkinObject::TksDataSkinObject;
+  TksObjectKind ObjectKind() const override { return TksObjectKind::Label; }
   TksSkinFont Font;
   TColor ActiveFontColor = 0;
   TAlignment Alignment = TAlignment::taCenter;
@@ -160,6 +193,7 @@ class TksDataSkinLabel : public TksDataSkinObject {
 class TksDataSkinBitLabel : public TksDataSkinObject {
  public:
   using TksDataSkinObject::TksDataSkinObject;
+  TksObjectKind ObjectKind() const override { return TksObjectKind::BitLabel; }
   std::string TextValue;
   int SymbolWidth = 0, SymbolHeight = 0;
   std::vector<std::string> Symbols;
@@ -173,6 +207,7 @@ class TksDataSkinBitLabel : public TksDataSkinObject {
 class TksDataSkinGauge : public TksDataSkinObject {
  public:
   using TksDataSkinObject::TksDataSkinObject;
+  TksObjectKind ObjectKind() const override { return TksObjectKind::Gauge; }
   int MinValue = 0, MaxValue = 0;
   TksGaugeKind GaugeKind = TksGaugeKind::gkHorizontal;
 
@@ -183,6 +218,7 @@ class TksDataSkinGauge : public TksDataSkinObject {
 class TksDataSkinTrackBar : public TksDataSkinObject {
  public:
   using TksDataSkinObject::TksDataSkinObject;
+  TksObjectKind ObjectKind() const override { return TksObjectKind::TrackBar; }
   TRect ButtonRect, ActiveButtonRect;
   TPoint BeginPoint, EndPoint;
   int MinValue = 0, MaxValue = 0;
@@ -196,6 +232,7 @@ class TksDataSkinTrackBar : public TksDataSkinObject {
 class TksDataSkinFrameGaugeObject : public TksDataSkinObject {
  public:
   using TksDataSkinObject::TksDataSkinObject;
+  TksObjectKind ObjectKind() const override { return TksObjectKind::FrameGauge; }
   int MinValue = 0, MaxValue = 0, CountFrames = 0;
   TksFramesPlacement FramesPlacement = TksFramesPlacement::fpHorizontal;
 
@@ -206,6 +243,7 @@ class TksDataSkinFrameGaugeObject : public TksDataSkinObject {
 class TksDataSkinFrameRegulatorObject : public TksDataSkinFrameGaugeObject {
  public:
   using TksDataSkinFrameGaugeObject::TksDataSkinFrameGaugeObject;
+  TksObjectKind ObjectKind() const override { return TksObjectKind::FrameRegulator; }
   TksRegulatorKind RegulatorKind = TksRegulatorKind::rkRound;
 
  protected:
@@ -213,13 +251,16 @@ class TksDataSkinFrameRegulatorObject : public TksDataSkinFrameGaugeObject {
 };
 
 class TksDataSkinSwitch : public TksDataSkinObject {
+ public:
   using TksDataSkinObject::TksDataSkinObject;
+  TksObjectKind ObjectKind() const override { return TksObjectKind::Switch; }
 };
 
 // Reads only "rollup", "skinrect" and "cursorindex", not the base keys.
 class TksDataUserObject : public TksDataSkinObject {
  public:
   using TksDataSkinObject::TksDataSkinObject;
+  TksObjectKind ObjectKind() const override { return TksObjectKind::UserObject; }
 
  protected:
   void Keys(SkinKeys& k) override;

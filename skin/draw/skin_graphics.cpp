@@ -4,7 +4,6 @@
 
 #include "platform/base/strings.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/forms.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/draw_text.h"
@@ -25,33 +24,6 @@ void DrawStripFrame(TCanvas& canvas, int x, int y, int n, int k, const TBitmap& 
   canvas.Draw(x, y, frame);
 }
 
-namespace {
-
-bool Overlap(const TRect& a, const TRect& b) {
-  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-}
-
-// Paints control at its place on a canvas whose origin is its parent's client
-// corner; a custom control's children follow, the same way.
-void PaintAtOwnPlace(TControl& control, TCanvas& canvas) {
-  TCanvasSaver saver(canvas);
-  canvas.MoveOrigin(control.Left(), control.Top());
-  canvas.IntersectClipRect({0, 0, control.Width(), control.Height()});
-  if (auto* graphic = dynamic_cast<TGraphicControl*>(&control)) {
-    graphic->PaintInto(canvas);
-    return;
-  }
-  auto* custom = dynamic_cast<TCustomControl*>(&control);
-  if (!custom) return;
-  custom->PaintInto(canvas);
-  for (TControl* child : custom->Controls()) {
-    bool paintable = dynamic_cast<TGraphicControl*>(child) || dynamic_cast<TCustomControl*>(child);
-    if (paintable && child->Visible()) PaintAtOwnPlace(*child, canvas);
-  }
-}
-
-}  // namespace
-
 void PaintParentBackground(TControl& control, TCanvas& canvas) {
   TWinControl* parent = control.Parent();
   if (!parent) return;
@@ -59,15 +31,14 @@ void PaintParentBackground(TControl& control, TCanvas& canvas) {
   canvas.MoveOrigin(-control.Left(), -control.Top());
   canvas.IntersectClipRect(parent->ClientRect());
   parent->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&canvas), 0);
-  if (!dynamic_cast<TCustomForm*>(parent))
-    if (auto* custom = dynamic_cast<TCustomControl*>(parent)) custom->PaintInto(canvas);
-  const bool windowed = dynamic_cast<TWinControl*>(&control) != nullptr;
+  parent->PaintTo(canvas, TControl::PaintScope::SurfaceOnly);
   for (TControl* sibling : parent->Controls()) {
     if (sibling == &control) break;
-    if (!sibling->Visible() || !Overlap(sibling->BoundsRect(), control.BoundsRect())) continue;
-    bool graphic = dynamic_cast<TGraphicControl*>(sibling) != nullptr;
-    bool custom = dynamic_cast<TCustomControl*>(sibling) != nullptr;
-    if (graphic || (windowed && custom)) PaintAtOwnPlace(*sibling, canvas);
+    if (!sibling->Visible() || !sibling->BoundsRect().Intersects(control.BoundsRect())) continue;
+    // A windowed sibling covers the windowless controls whatever their order,
+    // so it shows through only behind a windowed control.
+    if (sibling->Windowed() && !control.Windowed()) continue;
+    sibling->PaintAtPlace(canvas);
   }
 }
 

@@ -17,6 +17,7 @@ class TksDefaultButtonObject : public TksActiveSkinObject {
   void MouseUp(int x, int y, TMouseButton button) override;
   TksStdCommand Command() const override { return m_command; }
   bool IsDefaultButton() const override { return true; }
+  bool IsCommandButton() const override { return true; }
   void MenuClosed() override;
   bool Down = false;
 

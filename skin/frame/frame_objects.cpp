@@ -468,19 +468,24 @@ void TksSkinAnimateObject::MenuClosed() {
 
 std::unique_ptr<TksActiveSkinObject> CreateActiveObject(TksFrameObjectHost& frame,
                                                         const TksDataSkinObject& record) {
-  if (auto* caption = dynamic_cast<const TksDataSkinCaption*>(&record))
-    return std::make_unique<TksSkinCaptionObject>(frame, *caption);
-  if (auto* animate = dynamic_cast<const TksDataSkinAnimate*>(&record))
-    return std::make_unique<TksSkinAnimateObject>(frame, *animate);
-  if (dynamic_cast<const TksDataSkinMainMenuBarButton*>(&record)) return nullptr;
-  if (auto* std = dynamic_cast<const TksDataSkinStdButton*>(&record))
-    return std::make_unique<TksSkinStdButtonObject>(frame, *std);
-  if (dynamic_cast<const TksDataSkinMenuItem*>(&record) ||
-      dynamic_cast<const TksDataSkinMainMenuItem*>(&record))
-    return nullptr;
-  if (auto* button = dynamic_cast<const TksDataSkinButton*>(&record))
-    return std::make_unique<TksSkinButtonObject>(frame, *button);
-  return nullptr;  // gauges, labels, switches and the like are not frame objects here
+  switch (record.ObjectKind()) {
+    case TksObjectKind::Caption:
+      return std::make_unique<TksSkinCaptionObject>(frame,
+                                                    static_cast<const TksDataSkinCaption&>(record));
+    case TksObjectKind::Animate:
+      return std::make_unique<TksSkinAnimateObject>(frame,
+                                                    static_cast<const TksDataSkinAnimate&>(record));
+    case TksObjectKind::StdButton:
+      return std::make_unique<TksSkinStdButtonObject>(
+          frame, static_cast<const TksDataSkinStdButton&>(record));
+    case TksObjectKind::Button:
+      return std::make_unique<TksSkinButtonObject>(frame,
+                                                   static_cast<const TksDataSkinButton&>(record));
+    default:
+      // Menu bar buttons and items belong to a menu bar; gauges, labels,
+      // switches and the like are not frame objects here.
+      return nullptr;
+  }
 }
 
 }  // namespace kx

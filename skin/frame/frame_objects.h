@@ -81,6 +81,8 @@ class TksActiveSkinObject {
   virtual void ReleaseInGroup(int /*groupIndex*/) {}
   // The default command buttons take their places from the plain frame, not from the skin.
   virtual bool IsDefaultButton() const { return false; }
+  // Animated, standard and default buttons: the ones HideCaptionButtons takes away.
+  virtual bool IsCommandButton() const { return false; }
 
   // Shown on the normal frame ("rollup" objects belong to the rolled-up one).
   bool Shown() const { return !RollUpObject; }
@@ -156,6 +158,7 @@ class TksSkinStdButtonObject : public TksSkinButtonObject {
   void MouseUp(int x, int y, TMouseButton button) override;
   void DblClick() override;
   TksStdCommand Command() const override { return m_command; }
+  bool IsCommandButton() const override { return true; }
   void MenuClosed() override;
 
  private:
@@ -179,6 +182,7 @@ class TksSkinAnimateObject : public TksActiveSkinObject {
   bool Animating() const override { return m_animating; }
   void AnimationTick() override;
   TksStdCommand Command() const override { return m_record.Command; }
+  bool IsCommandButton() const override { return true; }
   void MenuClosed() override;
   int CurrentFrame() const { return m_frameIndex; }
   bool Down() const { return m_down; }

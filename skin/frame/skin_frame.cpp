@@ -47,12 +47,6 @@ bool DisabledByIcons(TksStdCommand command, TBorderIcons icons) {
   return false;
 }
 
-// Animated, standard and default buttons; HideCaptionButtons takes these away.
-bool IsCommandButton(const TksActiveSkinObject& o) {
-  return o.IsDefaultButton() || dynamic_cast<const TksSkinAnimateObject*>(&o) ||
-         dynamic_cast<const TksSkinStdButtonObject*>(&o);
-}
-
 }  // namespace
 
 TksSkinFrame::TksSkinFrame(TComponent* owner) : TComponent(owner) {
@@ -147,7 +141,7 @@ void TksSkinFrame::SetBorderIcons(TBorderIcons icons) {
     if (!m_skinUsable) {
       PutDefaultButtons(false);
     } else if (std::none_of(m_objects.begin(), m_objects.end(),
-                            [](const auto& o) { return IsCommandButton(*o); })) {
+                            [](const auto& o) { return o->IsCommandButton(); })) {
       PutDefaultButtons(true);
     }
     ApplyButtonRules();
@@ -276,7 +270,7 @@ void TksSkinFrame::ApplyButtonRules() {
     }
     const TksStdCommand c = o->Command();
     const bool disabled =
-        (HideCaptionButtons && IsCommandButton(*o)) || DisabledByIcons(c, m_borderIcons);
+        (HideCaptionButtons && o->IsCommandButton()) || DisabledByIcons(c, m_borderIcons);
     o->Enabled = !disabled;
     o->Visible = disabled ? !o->SkinRectInAPicture : true;
     if (!disabled && c == TksStdCommand::cmDefault &&

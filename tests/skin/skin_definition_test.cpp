@@ -230,5 +230,32 @@ TEST(SkinDefinition, SavedRecordsReadBackTheSame) {
   EXPECT_EQ(back.UnEnabledCheckImageRect, check.UnEnabledCheckImageRect);
 }
 
+TEST(SkinDefinition, EveryObjectRecordTellsTheKindItWasMadeFor) {
+  const std::pair<const char*, TksObjectKind> kinds[] = {
+      {"button", TksObjectKind::Button},
+      {"stdbutton", TksObjectKind::StdButton},
+      {"mainmenubarbutton", TksObjectKind::MainMenuBarButton},
+      {"caption", TksObjectKind::Caption},
+      {"animate", TksObjectKind::Animate},
+      {"menuitem", TksObjectKind::MenuItem},
+      {"mainmenuitem", TksObjectKind::MainMenuItem},
+      {"mainmenubaritem", TksObjectKind::MainMenuBarItem},
+      {"label", TksObjectKind::Label},
+      {"bitlabel", TksObjectKind::BitLabel},
+      {"gauge", TksObjectKind::Gauge},
+      {"trackbar", TksObjectKind::TrackBar},
+      {"framegauge", TksObjectKind::FrameGauge},
+      {"frameregulator", TksObjectKind::FrameRegulator},
+      {"switch", TksObjectKind::Switch},
+      {"userobject", TksObjectKind::UserObject},
+  };
+  for (const auto& [word, kind] : kinds) {
+    auto record = CreateSkinObjectRecord(word, "x");
+    ASSERT_NE(record, nullptr) << word;
+    EXPECT_EQ(record->ObjectKind(), kind) << word;
+  }
+  EXPECT_EQ(CreateSkinObjectRecord("dial", "x"), nullptr);
+}
+
 }  // namespace
 }  // namespace kx

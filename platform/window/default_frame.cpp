@@ -164,6 +164,9 @@ void DefaultFrame::DefaultNcPaint(HWND hwnd) {
 
 void DefaultFrame::BeginMoveSize(HWND hwnd, int hit) {
   if (!m_system.IsWindow(hwnd) || m_moveSize.active) return;
+  // The loop takes the pointer: a window holding the capture hears that it lost it.
+  m_system.ReleaseCapture();
+  if (!m_system.IsWindow(hwnd)) return;
   m_moveSize = MoveSizeTracking{true, hwnd, hit, m_system.Input().CursorPosition(), hwnd->Rect};
   m_system.Backend().CaptureMouse(true);
   m_system.SendMessage(hwnd, WM_ENTERSIZEMOVE);
@@ -187,7 +190,10 @@ std::optional<int> DefaultFrame::ReleaseCaptionButton(HWND hwnd) {
 }
 
 void DefaultFrame::ForgetWindow(HWND hwnd) {
-  if (m_moveSize.hwnd == hwnd) m_moveSize = MoveSizeTracking{};
+  if (m_moveSize.active && m_moveSize.hwnd == hwnd) {
+    m_moveSize = MoveSizeTracking{};
+    m_system.Backend().CaptureMouse(false);
+  }
   if (m_pressedCaptionButton == hwnd) m_pressedCaptionButton = nullptr;
 }
 

@@ -71,7 +71,9 @@ bool InputRouter::RouteNextInput(TMsg& out) {
 }
 
 void InputRouter::DropCapture(HWND hwnd) {
-  if (m_capture == hwnd) m_capture = nullptr;
+  if (m_capture != hwnd) return;
+  m_capture = nullptr;
+  m_system.Backend().CaptureMouse(false);
 }
 
 void InputRouter::LoseFocusAndCaptureWithin(HWND hwnd) {

@@ -49,7 +49,7 @@ class HeadlessBackend final : public WindowBackend {
   bool HasClipboardText() const override { return m_hasClipboard; }
   TPoint CursorPos(TPoint lastSeen) const override { return lastSeen; }
   void SetCursorPos(TPoint) override {}
-  void CaptureMouse(bool) override {}
+  void CaptureMouse(bool on) override { m_mouseCaptured = on; }
 
   void Pump() override {}
   // Returns at once after a WakeUp; runs the next scripted action; with a
@@ -62,6 +62,9 @@ class HeadlessBackend final : public WindowBackend {
   void AddIdleAction(std::function<void()> action) { m_idleActions.push_back(std::move(action)); }
   const HCURSOR& Cursor() const { return m_cursor; }
   int PresentCount() const { return m_presents; }
+  // Whether the system holds the pointer (a desktop backend keeps reporting it
+  // outside our windows meanwhile).
+  bool MouseCaptured() const { return m_mouseCaptured; }
 
   // The screen as the user would see it: desktop, then every visible top-level
   // window from the bottom up, cut by its region, blended by its alpha, with the caret.
@@ -80,6 +83,7 @@ class HeadlessBackend final : public WindowBackend {
   std::mutex m_wakeMutex;
   std::condition_variable m_wakeSignal;
   bool m_woken = false;
+  bool m_mouseCaptured = false;
 };
 
 }  // namespace kx

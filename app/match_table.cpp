@@ -144,10 +144,10 @@ void ColourSeason(TDataGrid& table, int first, int row, const std::array<int, 7>
 
 void DefineMatchTable(TDataGrid& table, TComponent* owner, TCustomImageList* flags) {
   table.SetOptions({TGridOption::goGrid, TGridOption::goHeader, TGridOption::goSelectFullRow});
-  table.GridLinesColor = cl3DDkShadow;
+  table.SetGridLinesColor(cl3DDkShadow);
   table.SetGridLinesStyle(TGridLinesStyle::lsActiveRows);
-  table.HeaderStyle = THeaderStyle::hsFlatBorders;
-  table.SelectionColor = kMatchSelectionColor;
+  table.SetHeaderStyle(THeaderStyle::hsFlatBorders);
+  table.SetSelectionColor(kMatchSelectionColor);
   std::array<ColumnDefinition, ng::kColumnCount> definitions = MatchColumns();
   for (const ColumnDefinition& definition : definitions) {
     TDgCustomColumn* column = MakeColumn(definition.kind, owner, flags);

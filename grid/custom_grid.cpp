@@ -99,15 +99,16 @@ void TDgCustomGrid::DeleteRow(int index) {
 }
 
 void TDgCustomGrid::FollowDeletedRow(int index) {
-  bool selectionDeleted = index == m_selectedRow;
+  const int oldRow = m_selectedRow;
   // A selection below the deleted row stays on its row, so that SelectedRow and
   // the row's Selected flag keep naming the same row.
   if (index < m_selectedRow) --m_selectedRow;
+  // A selection at or past the new last shown row is deselected and put on
+  // that row, also when it is already there; no row's flag is set by this.
   int lastShown = ShownRowFrom(RowCount() - 1, -1);
-  bool pastLast = m_selectedRow > lastShown || (selectionDeleted && m_selectedRow == lastShown);
-  if (m_selectedRow < 0 || !pastLast) return;
+  if (m_selectedRow < 0 || m_selectedRow < lastShown) return;
   if (OnDeselectCell && m_selectedColumn >= 0 && m_selectedColumn < m_columns->Count()) {
-    OnDeselectCell(this, m_selectedColumn, selectionDeleted ? index : m_selectedRow);
+    OnDeselectCell(this, m_selectedColumn, oldRow);
   }
   m_selectedRow = lastShown;
 }
@@ -181,6 +182,48 @@ void TDgCustomGrid::SetRowSize(int size) {
   if (size < 1 || size == RowSize()) return;
   m_cells.SetDefaultRowHeight(size);
   for (int row = 0; row < RowCount(); ++row) m_cells.Row(row).Height = size;
+  LayoutChanged();
+}
+
+void TDgCustomGrid::SetGridLinesColor(TColor color) {
+  if (color == m_gridLinesColor) return;
+  m_gridLinesColor = color;
+  InvalidateBody();
+}
+
+void TDgCustomGrid::SetHeaderStyle(THeaderStyle style) {
+  if (style == m_headerStyle) return;
+  m_headerStyle = style;
+  InvalidateHeader();
+}
+
+void TDgCustomGrid::SetSelectionColor(TColor color) {
+  if (color == m_selectionColor) return;
+  m_selectionColor = color;
+  InvalidateSelection();
+}
+
+void TDgCustomGrid::SetInactiveSelectionColor(TColor color) {
+  if (color == m_inactiveSelectionColor) return;
+  m_inactiveSelectionColor = color;
+  InvalidateSelection();
+}
+
+void TDgCustomGrid::SetHighlightedTextColor(TColor color) {
+  if (color == m_highlightedTextColor) return;
+  m_highlightedTextColor = color;
+  InvalidateSelection();
+}
+
+void TDgCustomGrid::SetSortedStyle(TSortedStyle style) {
+  if (style == m_sortedStyle) return;
+  m_sortedStyle = style;
+  InvalidateBody();
+}
+
+void TDgCustomGrid::SetHeaderSize(int size) {
+  if (size < 0 || size == m_headerSize) return;
+  m_headerSize = size;
   LayoutChanged();
 }
 
@@ -321,28 +364,29 @@ void TDgCustomGrid::SortByColumn(int col) {
   if (!column->HasOption(TColumnOption::coCanSort)) return;
   bool descending = column->SortKind() == TSortKind::skDescending;
   if (OnSortColumn) OnSortColumn(this, col, !descending);
-  const TRow* selected =
-      m_selectedRow >= 0 && m_selectedRow < RowCount() ? &m_cells.Row(m_selectedRow) : nullptr;
+  const int selected = m_selectedRow >= 0 && m_selectedRow < RowCount() ? m_selectedRow : -1;
+  int selectedAfter = -1;  // where the selected row goes
   bool reverse = m_cells.Sorted() && m_cells.LastSortColumn() == col &&
                  m_cells.LastSortDescending() != descending &&
                  !column->HasOption(TColumnOption::coFullResort);
   if (reverse) {
     m_cells.ReverseRows();
+    if (selected >= 0) selectedAfter = RowCount() - 1 - selected;
   } else {
-    m_cells.ApplyOrder(SortedOrder(col, descending));
+    std::vector<int> order = SortedOrder(col, descending);
+    if (selected >= 0) {
+      selectedAfter =
+          static_cast<int>(std::find(order.begin(), order.end(), selected) - order.begin());
+    }
+    m_cells.ApplyOrder(order);
   }
   m_cells.SetLastSort(col, descending);
   m_cells.SetSorted(true);
   // Rows moved under the view: the top row is the row at the bar's position again.
   m_topRow = std::max(0, ShownRowAfter(-1, VertScrollBar().Position() + 1));
-  if (selected) {
-    for (int r = 0; r < RowCount(); ++r) {
-      if (&m_cells.Row(r) == selected) {
-        SetSelectedRow(r);
-        ScrollToRow(r);
-        break;
-      }
-    }
+  if (selectedAfter >= 0) {
+    SetSelectedRow(selectedAfter);
+    ScrollToRow(selectedAfter);
   }
   InvalidateBody();
   if (OnAfterSort) OnAfterSort(this, col);

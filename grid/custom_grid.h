@@ -61,14 +61,23 @@ class TDgCustomGrid : public TDgCustomGridControl, private ColumnsListener {
   bool HideScrollBar() const { return VertScrollBar().AutoHide(); }
   void SetHideScrollBar(bool value) { VertScrollBar().SetAutoHide(value); }
 
-  // The look that painting reads.
-  TColor GridLinesColor = clBtnFace;
-  THeaderStyle HeaderStyle = THeaderStyle::hsAuto;
-  TColor SelectionColor = clHighlight;
-  TColor InactiveSelectionColor = clBtnFace;
-  TColor HighlightedTextColor = clHighlightText;
-  TSortedStyle SortedStyle = TSortedStyle::soDefault;
-  int HeaderSize = 18;
+  // The look that painting reads; each setter repaints what it changes.
+  TColor GridLinesColor() const { return m_gridLinesColor; }
+  void SetGridLinesColor(TColor color);
+  THeaderStyle HeaderStyle() const { return m_headerStyle; }
+  void SetHeaderStyle(THeaderStyle style);
+  TColor SelectionColor() const { return m_selectionColor; }
+  void SetSelectionColor(TColor color);
+  TColor InactiveSelectionColor() const { return m_inactiveSelectionColor; }
+  void SetInactiveSelectionColor(TColor color);
+  TColor HighlightedTextColor() const { return m_highlightedTextColor; }
+  void SetHighlightedTextColor(TColor color);
+  TSortedStyle SortedStyle() const { return m_sortedStyle; }
+  void SetSortedStyle(TSortedStyle style);
+  // The header row's height: the body below it moves and the rows that fit
+  // change, so the scroll bars follow. A negative size is ignored.
+  int HeaderSize() const { return m_headerSize; }
+  void SetHeaderSize(int size);
   // The pixels the body is scrolled to the left.
   int HorzScrollPosition() const { return HorzScrollBar().Position(); }
   // Whether the cell is painted as selected.
@@ -133,6 +142,8 @@ class TDgCustomGrid : public TDgCustomGridControl, private ColumnsListener {
   void MouseLeave() override;
   void KeyDown(std::uint16_t& key, TShiftState shift) override;
   void Resize() override;
+  // The bars take their steps and pages from the window's real client area.
+  void CreateWnd() override;
   void SetEnabled(bool enabled) override;
   // Paints the client area: the body, the headers, the area right of the
   // columns, the caption when no row shows; then raises OnPostDraw.
@@ -186,6 +197,13 @@ class TDgCustomGrid : public TDgCustomGridControl, private ColumnsListener {
   TAppearanceOptions m_appearanceOptions{TAppearanceOption::aoHideSelection,
                                          TAppearanceOption::aoHighlightSlideCells};
   TGridLinesStyle m_gridLinesStyle = TGridLinesStyle::lsNormal;
+  TColor m_gridLinesColor = clBtnFace;
+  THeaderStyle m_headerStyle = THeaderStyle::hsAuto;
+  TColor m_selectionColor = clHighlight;
+  TColor m_inactiveSelectionColor = clBtnFace;
+  TColor m_highlightedTextColor = clHighlightText;
+  TSortedStyle m_sortedStyle = TSortedStyle::soDefault;
+  int m_headerSize = 18;
   int m_updateCount = 0;
   int m_lastAddedRow = 0;
   int m_selectedColumn = 0;

@@ -84,7 +84,7 @@ void TDgCustomGridControl::DoExit() {
 
 void TDgCustomGridControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   TDgCustomScrollControl::MouseDown(button, shift, x, y);
-  if (button == TMouseButton::mbMiddle && !(shift & ssDouble)) StartRoll(x, y);
+  if (button == TMouseButton::mbMiddle) StartRoll(x, y);  // the second press of a double too
 }
 
 void TDgCustomGridControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {

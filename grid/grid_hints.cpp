@@ -36,7 +36,7 @@ void TDgCustomGrid::UpdateHints(int x, int y) {
       return;
     }
     ShowGridHint(TGridHintKind::Header, WideToAnsi(column.Header().Hint),
-                 {layout.ColumnLeft(column), HeaderSize + 2}, layout.Client().Width());
+                 {layout.ColumnLeft(column), HeaderSize() + 2}, layout.Client().Width());
     return;
   }
   m_hoverHeader = -1;

@@ -138,16 +138,20 @@ void TDgCustomGrid::CancelPendingMouse() {
 }
 
 void TDgCustomGrid::SelectColumnStep(int step) {
-  for (int position =
-           m_columns->Items(std::clamp(m_selectedColumn, 0, m_columns->Count() - 1))->Position() +
-           step;
-       position >= 0 && position < m_columns->Count(); position += step) {
+  TDgCustomColumn& current =
+      *m_columns->Items(std::clamp(m_selectedColumn, 0, m_columns->Count() - 1));
+  // Past the first or the last usable column the selection stays where it is,
+  // and is selected, and scrolled to, all the same.
+  TDgCustomColumn* target = &current;
+  for (int position = current.Position() + step; position >= 0 && position < m_columns->Count();
+       position += step) {
     TDgCustomColumn& column = *m_columns->ByPosition(position);
     if (!column.Visible() || !column.Enabled) continue;
-    SelectCell(column.Index(), m_selectedRow);
-    ScrollToColumn(column.Index());
-    return;
+    target = &column;
+    break;
   }
+  SelectCell(target->Index(), m_selectedRow);
+  ScrollToColumn(target->Index());
 }
 
 void TDgCustomGrid::KeyDown(std::uint16_t& key, TShiftState shift) {

@@ -26,7 +26,7 @@ GridLineWidths LineWidths(const TDgCustomGrid& grid) {
 
 GridLayout::GridLayout(const TDgCustomGrid& grid, const TRect& client)
     : m_grid(grid), m_client(client), m_lines(LineWidths(grid)) {
-  m_headerHeight = grid.Options().Has(TGridOption::goHeader) ? grid.HeaderSize : 0;
+  m_headerHeight = grid.Options().Has(TGridOption::goHeader) ? grid.HeaderSize() : 0;
   int right =
       std::min(grid.Columns().BodyLeft + grid.Columns().TotalWidth() - grid.HorzScrollPosition(),
                client.Right);

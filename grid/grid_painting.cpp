@@ -171,19 +171,19 @@ void TDgCustomGrid::PaintCell(TCanvas& canvas, const GridLayout& layout, int col
     if (AppearanceOptions().Has(TAppearanceOption::aoBoldTextSelection)) {
       state.Include(TCellStateItem::csBoldTextSelection);
     }
-    background = !HasFocus() ? InactiveSelectionColor
+    background = !HasFocus() ? InactiveSelectionColor()
                  : AppearanceOptions().Has(TAppearanceOption::aoAlphaBlendedSelection)
                      ? BlendHighlight(background)
-                     : SelectionColor;
+                     : SelectionColor();
   }
   if (HasFocus() && !AppearanceOptions().Has(TAppearanceOption::aoHideFocus)) {
     state.Include(TCellStateItem::csFocused);
   }
-  TColor gridColor = GridLinesColor;
+  TColor gridColor = GridLinesColor();
   if (OnCellColoring) OnCellColoring(this, col, row, background, gridColor, state);
   if (column.Sorted() && !selected) {
-    if (SortedStyle == TSortedStyle::soDarker) background = Darken(background);
-    if (SortedStyle == TSortedStyle::soWhite) background = clWhite;
+    if (SortedStyle() == TSortedStyle::soDarker) background = Darken(background);
+    if (SortedStyle() == TSortedStyle::soWhite) background = clWhite;
   }
   bool fixed = column.Position() < m_columns->FixedColumns();
   canvas.IntersectClipRect(CellClip(layout, rect, fixed, m_columns->FixedWidth()));
@@ -204,7 +204,7 @@ void TDgCustomGrid::PaintCell(TCanvas& canvas, const GridLayout& layout, int col
   TRect content{rect.Left + column.Padding(), rect.Top, rect.Right - column.Padding(), rect.Bottom};
   TDrawingOptions drawing = column.DrawingOptions();
   if (drawing == TDrawingOptions::doNormal || drawing == TDrawingOptions::doCustom) {
-    TColor textColor = selected && HasFocus() ? HighlightedTextColor : column.Font().Color();
+    TColor textColor = selected && HasFocus() ? HighlightedTextColor() : column.Font().Color();
     if (!Enabled()) textColor = clGrayText;
     TFontStyles style = cell.FontStyle();
     if (state.Has(TCellStateItem::csBoldTextSelection)) style += TFontStyle::fsBold;
@@ -245,7 +245,7 @@ void TDgCustomGrid::PaintEmptyCell(TCanvas& canvas, const GridLayout& layout, in
   // Rows end with the last one: below it the active-row styles show no lines.
   bool activeOnly = GridLinesStyle() == TGridLinesStyle::lsActiveRows ||
                     GridLinesStyle() == TGridLinesStyle::lsActiveHorzOnly;
-  TColor gridColor = activeOnly ? background : GridLinesColor;
+  TColor gridColor = activeOnly ? background : GridLinesColor();
   TCellState state{TCellStateItem::csEmpty};
   if (OnCellColoring) OnCellColoring(this, col, row, background, gridColor, state);
   bool fixed = column.Position() < m_columns->FixedColumns();

@@ -224,6 +224,16 @@ void TDgCustomGrid::Resize() {
   TDgCustomGridControl::Resize();
 }
 
+void TDgCustomGrid::CreateWnd() {
+  TDgCustomGridControl::CreateWnd();
+  if (!HandleAllocated()) return;
+  // The window's frame and bars may leave a client area other than the one
+  // measured before it existed, and no resize need follow.
+  m_clientWidth = ClientRect().Width();
+  m_clientHeight = ClientRect().Height();
+  UpdateScrollBars();
+}
+
 void TDgCustomGrid::SetEnabled(bool enabled) {
   TDgCustomGridControl::SetEnabled(enabled);
   HorzScrollBar().Push();

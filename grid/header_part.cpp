@@ -207,7 +207,7 @@ void GridHeaderPart::MoveColumnDrag(gesture::ColumnDrag& drag, int x, int y) {
   int edge = after ? layout.ColumnRight(under) : layout.ColumnLeft(under);
   TPoint top = m_grid.ClientToScreen({edge, 0});
   const int size = TDragArrow::kSize;
-  const int below = m_grid.HeaderSize - 1;
+  const int below = m_grid.HeaderSize() - 1;
   m_grid.DownArrow().ShowAt({top.X - 4, top.Y - 12, top.X - 4 + size, top.Y - 12 + size});
   m_grid.UpArrow().ShowAt({top.X - 4, top.Y + below, top.X - 4 + size, top.Y + below + size});
   m_grid.ShowCursor(crDefault);
@@ -256,7 +256,7 @@ void GridHeaderPart::Paint(TCanvas& canvas, const GridLayout& layout) const {
     state.pressed = press && press->column == column.Index() && press->down;
     state.firstVisible = &column == columns.FirstVisible();
     state.lastVisible = &column == columns.LastVisible();
-    TStyleDisplay::For(m_grid.HeaderStyle)
+    TStyleDisplay::For(m_grid.HeaderStyle())
         .PaintHeader(canvas, column, {left, 0, left + column.Width(), height}, state);
   }
 }

@@ -281,8 +281,12 @@ void TControl::DecodeMouse(TMessage& m) {
       MouseDown(button, shift, p.X, p.Y);
       break;
     case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+      // The second press of a double click is a press too; only the left
+      // button's is also a double click of the control.
       MouseDown(button, shift | ssDouble, p.X, p.Y);
-      DblClick();
+      if (m.Msg == WM_LBUTTONDBLCLK) DblClick();
       break;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
@@ -592,7 +596,7 @@ bool TWinControl::RouteToGraphicChild(TMessage& m) {
   if (m.Msg == WM_MOUSEMOVE) UpdateMouseEnterLeave(target);
   if (!target) return false;
   bool down = m.Msg == WM_LBUTTONDOWN || m.Msg == WM_RBUTTONDOWN || m.Msg == WM_MBUTTONDOWN ||
-              m.Msg == WM_LBUTTONDBLCLK;
+              m.Msg == WM_LBUTTONDBLCLK || m.Msg == WM_RBUTTONDBLCLK || m.Msg == WM_MBUTTONDBLCLK;
   bool up = m.Msg == WM_LBUTTONUP || m.Msg == WM_RBUTTONUP || m.Msg == WM_MBUTTONUP;
   if (down) {
     m_mouseCapture = target;
@@ -743,8 +747,10 @@ void TWinControl::WndProc(TMessage& m) {
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
       if (RouteToGraphicChild(m)) return;
       break;
     case WM_MOUSELEAVE:

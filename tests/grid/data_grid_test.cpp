@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <tuple>
 
 #include "platform/base/exception.h"
@@ -166,11 +167,63 @@ TEST_F(DataGridTest, TwoSortsOnOneColumnReverseExactlyAndFullResortSortsAnew) {
   std::vector<std::u16string> reversed(ascending.rbegin(), ascending.rend());
   EXPECT_EQ(Column0(), reversed);
 
-  number->SetOptions(number->Options() + TColumnOption::coFullResort);
-  number->SetSortKind(TSortKind::skAscending);
-  grid->SortByColumn(1);
-  EXPECT_EQ(Column0().front(), u"c");
-  EXPECT_EQ(Column0().back(), u"e");
+  // Whether a direction change compares at all tells a reversal from a new sort.
+  int compares = 0;
+  text->SetSortType(TSortType::stCustom);
+  grid->OnCompare = [&compares](TObject*, TCell& a, TCell& b, int& result) {
+    ++compares;
+    result = a.AsString().compare(b.AsString());
+  };
+  grid->SortByColumn(0);
+  ASSERT_GT(compares, 0);
+  compares = 0;
+  text->SetSortKind(TSortKind::skDescending);
+  grid->SortByColumn(0);
+  EXPECT_EQ(compares, 0);
+  EXPECT_EQ(Column0(), (std::vector<std::u16string>{u"e", u"d", u"c", u"b", u"a"}));
+  text->SetOptions(text->Options() + TColumnOption::coFullResort);
+  text->SetSortKind(TSortKind::skAscending);
+  grid->SortByColumn(0);
+  EXPECT_GT(compares, 0);
+  EXPECT_EQ(Column0(), (std::vector<std::u16string>{u"a", u"b", u"c", u"d", u"e"}));
+}
+
+TEST_F(DataGridTest, CaseInsensitiveBooleanAndCustomSortsCompareTheirOwnKeys) {
+  Fill({{u"b1", u"0"}, {u"B0", u"0"}, {u"a", u"0"}, {u"_", u"0"}, {u"C", u"0"}});
+  text->SetSortType(TSortType::stCaseInsensitive);
+  grid->SortByColumn(0);
+  // Only A to Z fold, so "_" (0x5F) sorts before every letter.
+  EXPECT_EQ(Column0(), (std::vector<std::u16string>{u"_", u"a", u"B0", u"b1", u"C"}));
+  text->SetSortType(TSortType::stAlphabetic);
+  grid->SortByColumn(0);
+  EXPECT_EQ(Column0(), (std::vector<std::u16string>{u"B0", u"C", u"_", u"a", u"b1"}));
+
+  grid->ClearRows();
+  Fill({{u"1", u"0"}, {u"False", u"0"}, {u"0", u"0"}, {u"True", u"0"}});
+  text->SetSortType(TSortType::stBoolean);
+  grid->SortByColumn(0);
+  std::vector<std::u16string> order = Column0();
+  auto falseFirst = [](const std::vector<std::u16string>& rows) {
+    std::set<std::u16string> head(rows.begin(), rows.begin() + 2);
+    return head == std::set<std::u16string>{u"False", u"0"};
+  };
+  EXPECT_TRUE(falseFirst(order)) << "False before True";
+  grid->SetCells(0, 0, u"maybe");
+  EXPECT_THROW(grid->SortByColumn(0), EConvertError);
+
+  grid->ClearRows();
+  Fill({{u"a", u"0"}, {u"ccc", u"0"}, {u"bb", u"0"}});
+  text->SetSortType(TSortType::stCustom);
+  // Longest first: a negative result puts the first cell first.
+  grid->OnCompare = [](TObject*, TCell& a, TCell& b, int& result) {
+    result = static_cast<int>(b.AsString().size()) - static_cast<int>(a.AsString().size());
+  };
+  grid->SortByColumn(0);
+  EXPECT_EQ(Column0(), (std::vector<std::u16string>{u"ccc", u"bb", u"a"}));
+  text->SetSortKind(TSortKind::skDescending);
+  text->SetOptions(text->Options() + TColumnOption::coFullResort);
+  grid->SortByColumn(0);
+  EXPECT_EQ(Column0(), (std::vector<std::u16string>{u"a", u"bb", u"ccc"}));
 }
 
 TEST_F(DataGridTest, SortingIsOrderedForManyRowsInEitherDirection) {
@@ -270,6 +323,21 @@ TEST_F(DataGridTest, DeletingTheSelectedLastRowDeselectsItAndSelectsTheLastShown
   grid->SetSelectedRow(3);
   grid->DeleteRow(3);
   EXPECT_EQ(grid->SelectedRow(), 2);
+}
+
+TEST_F(DataGridTest, DeletingAboveASelectedLastRowDeselectsItAndKeepsItOnItsRow) {
+  grid->SetOptions({TGridOption::goSelectFullRow});
+  Fill({{u"a", u"0"}, {u"b", u"0"}, {u"c", u"0"}, {u"d", u"0"}, {u"e", u"0"}});
+  grid->SetSelectedRow(4);
+  std::vector<std::pair<int, int>> deselected;
+  grid->OnDeselectCell = [&](TObject*, int col, int row) { deselected.push_back({col, row}); };
+  grid->DeleteRow(1);
+  // The selection is not below the new last row: deselected with its old
+  // coordinates and put on that row, which is its own row.
+  EXPECT_EQ(deselected, (std::vector<std::pair<int, int>>{{0, 4}}));
+  EXPECT_EQ(grid->SelectedRow(), 3);
+  EXPECT_EQ(grid->Cells(0, 3), u"e");
+  for (int r = 0; r < grid->RowCount(); ++r) EXPECT_EQ(grid->Store().Row(r).Selected, r == 3) << r;
 }
 
 TEST_F(DataGridTest, DeletingARowAboveTheSelectionKeepsTheSelectionOnItsRow) {

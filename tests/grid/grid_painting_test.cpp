@@ -7,6 +7,7 @@
 #include "grid/data_grid.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/image_list.h"
+#include "platform/window/api.h"
 #include "platform/window/test_driver.h"
 
 namespace kx {
@@ -26,10 +27,10 @@ class GridPaintingTest : public ::testing::Test {
     grid->SetParent(form);
     grid->SetBounds(0, 0, 300, 200);
     grid->SetOptions({TGridOption::goGrid, TGridOption::goHeader, TGridOption::goSelectFullRow});
-    grid->GridLinesColor = kLines;
+    grid->SetGridLinesColor(kLines);
     grid->SetGridLinesStyle(TGridLinesStyle::lsActiveRows);
-    grid->HeaderStyle = THeaderStyle::hsFlatBorders;
-    grid->SelectionColor = clRed;
+    grid->SetHeaderStyle(THeaderStyle::hsFlatBorders);
+    grid->SetSelectionColor(clRed);
     for (TDgCustomColumn* c :
          {static_cast<TDgCustomColumn*>(text), static_cast<TDgCustomColumn*>(number),
           static_cast<TDgCustomColumn*>(image)}) {
@@ -187,6 +188,113 @@ TEST_F(GridPaintingTest, ABlendedSelectionShowsASolidHighlightFrameAsItsFocus) {
   EXPECT_NE(At(30, 40), ColorToRGB(clHighlight));  // inside, the blend
 }
 
+TEST_F(GridPaintingTest, FramedLinesAreBlackBelowTheLastRowAndRightOfTheLastColumn) {
+  grid->SetGridLinesStyle(TGridLinesStyle::lsFramed);
+  Settle();
+  const int lastLine = 18 + 3 * 17 - 1;
+  EXPECT_EQ(At(30, lastLine), clBlack);
+  EXPECT_EQ(At(30, 18 + 16), kLines);  // an inner row keeps the line colour
+  EXPECT_EQ(At(149, 20), clBlack);     // the image column is the last visible one
+  EXPECT_EQ(At(59, 20), kLines);
+  // Below the rows the framed style draws its lines in their colour, not black.
+  EXPECT_EQ(At(149, lastLine + 6), kLines);
+  EXPECT_EQ(At(30, lastLine + 17), kLines);
+  grid->AddRow();  // the frame moves down to the new last row
+  Settle();
+  EXPECT_EQ(At(30, lastLine), kLines);
+  EXPECT_EQ(At(30, lastLine + 17), clBlack);
+}
+
+TEST_F(GridPaintingTest, ThreeDLinesLightTheTopAndLeftOfEveryCell) {
+  grid->SetAppearanceOptions(grid->AppearanceOptions() + TAppearanceOption::ao3DGridLines);
+  Settle();
+  // Each row is its 16 pixels plus a lit line above and a line below: 18 apart.
+  const TColor lit = ColorToRGB(clBtnHighlight);
+  EXPECT_EQ(At(30, 18), lit);  // row 0's top line, T - 1
+  EXPECT_EQ(At(30, 19), kCells);
+  EXPECT_EQ(At(30, 19 + 16), kLines);
+  EXPECT_EQ(At(30, 19 + 17), lit);  // row 1's top line
+  EXPECT_EQ(At(30, 19 + 18), kCells);
+  EXPECT_EQ(At(0, 25), lit);  // the first column's left line
+  EXPECT_EQ(At(59, 25), kLines);
+  EXPECT_EQ(At(60, 25), lit);  // the next column's left line
+  EXPECT_EQ(At(61, 25), kCells);
+}
+
+TEST_F(GridPaintingTest, AHintMarkIsARedCornerOfACellWithAHint) {
+  grid->Cell(0, 0).SetHint(u"tip");
+  Settle();
+  EXPECT_EQ(At(58, 18), kCells);  // no mark without aoHintMarks
+  grid->SetAppearanceOptions(grid->AppearanceOptions() + TAppearanceOption::aoHintMarks);
+  Settle();
+  // Column 0's content ends at 59: the triangle (54, 18), (58, 18), (58, 22).
+  for (TPoint p : {TPoint{54, 18}, TPoint{58, 18}, TPoint{58, 22}, TPoint{57, 19}}) {
+    EXPECT_EQ(At(p.X, p.Y), clRed) << p.X << "," << p.Y;
+  }
+  for (TPoint p : {TPoint{53, 18}, TPoint{54, 21}, TPoint{58, 23}, TPoint{59, 18}}) {
+    EXPECT_NE(At(p.X, p.Y), clRed) << p.X << "," << p.Y;
+  }
+  EXPECT_EQ(At(58, 35), kCells);  // row 1 has no hint
+}
+
+TEST_F(GridPaintingTest, TheLookSettersRepaintWhatTheyChange) {
+  grid->SetFocus();
+  grid->SelectCell(0, 1);
+  Settle();
+  grid->SetSelectionColor(clLime);
+  Settle();
+  EXPECT_EQ(At(30, 38), clLime);
+  // On lime, white text leaves every pixel of the row full green; black text
+  // darkens the green of its pixels.
+  auto darkPixels = [this] {
+    int dark = 0;
+    for (int y = 36; y < 50; ++y) {  // inside the dotted focus line
+      for (int x = 1; x < 58; ++x) dark += GetGValue(At(x, y)) < 0x80 ? 1 : 0;
+    }
+    return dark;
+  };
+  grid->SetHighlightedTextColor(clWhite);
+  Settle();
+  EXPECT_EQ(darkPixels(), 0);
+  grid->SetHighlightedTextColor(clBlack);
+  Settle();
+  EXPECT_GT(darkPixels(), 5);
+  constexpr TColor kNewLines = 0x00654321;
+  grid->SetGridLinesColor(kNewLines);
+  Settle();
+  EXPECT_EQ(At(58, 18 + 16), kNewLines);
+  grid->SetAppearanceOptions({});  // an unfocused grid shows its inactive selection
+  other->SetFocus();
+  Settle();
+  grid->SetInactiveSelectionColor(clYellow);
+  Settle();
+  EXPECT_EQ(At(30, 38), clYellow);
+  text->SetSorted(true);
+  grid->SetSortedStyle(TSortedStyle::soWhite);
+  Settle();
+  EXPECT_EQ(At(30, 20), clWhite);
+  grid->SetHeaderStyle(THeaderStyle::hsAuto);
+  Settle();
+  EXPECT_EQ(At(20, 0), ColorToRGB(clBtnHighlight));  // the raised header's top edge
+}
+
+TEST_F(GridPaintingTest, HeaderSizeMovesTheBodyAndTheScrollBarFollows) {
+  // 11 rows: 10 fit below an 18-pixel header, and a page of 11 needs no bar.
+  for (int i = 0; i < 8; ++i) grid->AddRow();
+  Settle();
+  ASSERT_FALSE(grid->VertScrollBar().Visible());
+  grid->SetHeaderSize(40);
+  Settle();
+  EXPECT_EQ(At(30, 30), kHeader);
+  EXPECT_EQ(At(58, 40 + 16), kLines);  // row 0 now ends at 55
+  EXPECT_EQ(At(58, 40 + 17), kCells);
+  EXPECT_TRUE(grid->VertScrollBar().Visible());  // 9 fit below 40 pixels
+  EXPECT_EQ(grid->VertScrollBar().Max(), 11);
+  EXPECT_EQ(grid->VertScrollBar().PageSize(), 10);
+  grid->SetHeaderSize(-1);  // ignored
+  EXPECT_EQ(grid->HeaderSize(), 40);
+}
+
 // Screen points of the grid (the form sits at 0, 0 without a frame; the grid's edge is 1 pixel).
 TPoint CellPoint(int col, int row) {
   const int lefts[] = {0, 60, 120};
@@ -271,6 +379,50 @@ TEST_F(GridInteractionTest, ADoubleClickGivesClickDoubleClickClickWithoutSelecti
     }
   }
   EXPECT_EQ(cells, (std::vector<std::string>{"select 2", "cell 1,2", "dbl 1,2", "cell 1,2"}));
+}
+
+TEST_F(GridInteractionTest, TheSecondPressOfEveryButtonIsAPressAndOnlyTheMiddleOneRolls) {
+  std::vector<std::string> presses;
+  grid->OnMouseDown = [&presses](TObject*, TMouseButton button, TShiftState shift, int, int) {
+    presses.push_back(std::to_string(static_cast<int>(button)) + (shift & ssDouble ? "d" : ""));
+  };
+  session.driver.DoubleClick(CellPoint(1, 2), 1);  // right
+  EXPECT_EQ(presses, (std::vector<std::string>{"1", "1d"}));
+  EXPECT_EQ(std::count(log.begin(), log.end(), "dbl 1,2"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "select 2"), 1);  // the second press does not select
+  EXPECT_EQ(std::count(log.begin(), log.end(), "cell 1,2"), 0);  // no left release
+  session.driver.Advance(1000);
+  presses.clear();
+  session.driver.MoveTo(CellPoint(0, 1));
+  session.driver.Press(2);
+  session.driver.Release(2);
+  session.driver.Advance(50);
+  session.driver.Press(2);
+  EXPECT_EQ(presses, (std::vector<std::string>{"2", "2d"}));
+  EXPECT_TRUE(grid->Rolling());
+  session.driver.Release(2);
+  EXPECT_FALSE(grid->Rolling());
+  EXPECT_EQ(grid->SelectedRow(), 2);  // the middle button never selects
+}
+
+TEST_F(GridInteractionTest, LeftAndRightPastTheEndColumnsSelectTheSameColumnAndScrollToIt) {
+  grid->SetOptions({TGridOption::goGrid, TGridOption::goHeader});  // a cell is selected, not a row
+  text->SetWidth(300);  // 300 + 60 + 30 pixels of columns
+  grid->SetFocus();
+  grid->SelectCell(2, 1);
+  SendMessage(grid->Handle(), WM_HSCROLL, SB_LEFT, 0);
+  ASSERT_EQ(grid->HorzScrollPosition(), 0);
+  log.clear();
+  session.driver.PressKey(VK_RIGHT);
+  EXPECT_EQ(grid->SelectedColumn(), 2);
+  EXPECT_EQ(log, (std::vector<std::string>{"before 1", "select 1"}));
+  EXPECT_EQ(grid->HorzScrollPosition(), 390 - grid->ClientRect().Width());
+  grid->SelectCell(0, 1);
+  log.clear();
+  session.driver.PressKey(VK_LEFT);
+  EXPECT_EQ(grid->SelectedColumn(), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"before 1", "select 1"}));
+  EXPECT_EQ(grid->HorzScrollPosition(), 0);
 }
 
 TEST_F(GridInteractionTest, HeaderClicksSortThenReverse) {

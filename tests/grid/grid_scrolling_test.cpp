@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,30 @@ TEST_F(GridScrollingTest, ColumnsWiderThanTheGridScrollHorizontally) {
   grid->SetFocus();
   session.driver.PressKey(VK_LEFT);
   EXPECT_EQ(grid->HorzScrollPosition(), 420 - grid->ClientRect().Width() - 5);
+}
+
+TEST(GridScrollingBeforeTheWindow, ColumnsPlacedBeforeTheWindowScrollByTheWindowsPage) {
+  HeadlessSession session;
+  auto form = std::make_unique<TForm>(nullptr);
+  form->BorderStyle = TFormBorderStyle::bsNone;
+  form->SetBounds(0, 0, 320, 200);
+  auto* grid = new TDataGrid(form.get());
+  grid->SetBounds(0, 0, 320, 200);
+  for (int width : {300, 400}) {
+    auto* column = new TDgTextColumn(form.get());
+    column->SetCollection(&grid->Columns());
+    column->SetWidth(width);
+  }
+  grid->SetParent(form.get());
+  form->Show();
+  session.driver.RunUntilIdle();
+  const int client = grid->ClientRect().Width();
+  ASSERT_EQ(grid->HorzScrollBar().Max(), 700);
+  EXPECT_EQ(grid->HorzScrollBar().PageSize(), client + 1);
+  SendMessage(grid->Handle(), WM_HSCROLL, SB_PAGERIGHT, 0);
+  EXPECT_EQ(grid->HorzScrollPosition(), client + 1 - 10);
+  SendMessage(grid->Handle(), WM_HSCROLL, SB_RIGHT, 0);
+  EXPECT_EQ(grid->HorzScrollPosition(), 700 - client);
 }
 
 TEST_F(GridScrollingTest, SortingScrollsTheSelectedRowIntoView) {

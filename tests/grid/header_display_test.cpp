@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "grid/data_grid.h"
 #include "platform/forms/forms.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/draw_text.h"
 
 namespace kx {
 namespace {
@@ -141,6 +145,46 @@ TEST_F(HeaderDisplayTest, AVerticalCaptionReadsUpwardsFromTheBottom) {
   EXPECT_GE(ink.Bottom, 80 - 2 - 4);  // it starts near the bottom
   EXPECT_GE(ink.Left, 62);
   EXPECT_EQ(TStyleDisplay::CaptionWidth(b.Canvas(), middle->Header()), b.Canvas().TextHeight());
+
+  // The caption is the caption as a line of text turned a quarter to the left:
+  // its start at the bottom, its tops facing left.
+  middle->Header().SetCaption(u"WWWiii");
+  TBitmap vertical = Paint(THeaderStyle::hsFlatBorders, *middle, {}, 80);
+  TCanvas& measure = vertical.Canvas();
+  TBitmap line(measure.TextWidthW(u"WWWiii"), measure.TextHeight());
+  line.Canvas().Brush().Color = kHeader;
+  line.Canvas().FillRect({0, 0, line.Width(), line.Height()});
+  line.Canvas().Font() = grid->Font();
+  line.Canvas().Brush().Style = TBrushStyle::bsClear;
+  TRect lineRect{0, 0, line.Width(), line.Height()};
+  DrawTextW(line.Canvas(), u"WWWiii", lineRect, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  // Both inks as (along the text, across it), from the start and the tops.
+  using Ink = std::set<std::pair<int, int>>;
+  auto normalised = [](const std::vector<std::pair<int, int>>& points) {
+    int along = 1 << 20;
+    int across = 1 << 20;
+    for (auto [a, c] : points) {
+      along = std::min(along, a);
+      across = std::min(across, c);
+    }
+    Ink ink;
+    for (auto [a, c] : points) ink.insert({a - along, c - across});
+    return ink;
+  };
+  std::vector<std::pair<int, int>> upright;
+  for (int y = 0; y < line.Height(); ++y) {
+    for (int x = 0; x < line.Width(); ++x) {
+      if (At(line, x, y) != kHeader) upright.push_back({x, y});
+    }
+  }
+  std::vector<std::pair<int, int>> turned;
+  for (int y = 0; y < 79; ++y) {
+    for (int x = 60; x < 119; ++x) {
+      if (At(vertical, x, y) != kHeader) turned.push_back({79 - y, x});
+    }
+  }
+  ASSERT_FALSE(upright.empty());
+  EXPECT_EQ(normalised(turned), normalised(upright));
 }
 
 }  // namespace

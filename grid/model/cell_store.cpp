@@ -44,18 +44,23 @@ void TCell::SetColor(TColor color) {
   if (!m_suppressed) Changed();
 }
 
-const WideString& TCell::EmptyHint() {
-  static const WideString empty;
-  return empty;
+TCell::~TCell() {
+  if (m_hasHint) m_owner.m_hints.erase(this);
+}
+
+const WideString& TCell::Hint() const {
+  static const WideString none;
+  if (!m_hasHint) return none;
+  return m_owner.m_hints.find(this)->second;
 }
 
 void TCell::SetHint(const WideString& hint) {
   if (hint.empty()) {
-    m_hint.reset();
-  } else if (m_hint) {
-    *m_hint = hint;
+    if (m_hasHint) m_owner.m_hints.erase(this);
+    m_hasHint = false;
   } else {
-    m_hint = std::make_unique<WideString>(hint);
+    m_owner.m_hints.insert_or_assign(this, hint);
+    m_hasHint = true;
   }
   if (!m_suppressed) Changed();
 }
@@ -308,15 +313,43 @@ void TCells::MoveColumn(int from, int to) {
   m_columns.insert(m_columns.begin() + to, std::move(moving));
 }
 
+namespace {
+// Grows a list by half its size when it is full, so that the next append cannot fail.
+template <typename List>
+void ReserveOneMore(List& list) {
+  if (list.size() < list.capacity()) return;
+  list.reserve(std::max<std::size_t>(16, list.size() + list.size() / 2));
+}
+}  // namespace
+
+void TCells::MakeRoomForRow() {
+  ReserveOneMore(m_rows);
+  for (auto& list : m_columns) ReserveOneMore(list->cells);
+}
+
 int TCells::AppendRows(int count) {
   int first = RowCount();
   if (count <= 0) return first;
   for (int i = 0; i < count; ++i) {
-    auto row = std::make_unique<TRow>();
-    row->Height = m_defaultRowHeight;
-    m_rows.push_back(std::move(row));
+    // Room first, so that running out of memory leaves no row half made.
+    MakeRoomForRow();
+    std::size_t made = 0;
+    try {
+      for (; made < m_columns.size(); ++made) {
+        ColumnList& list = *m_columns[made];
+        list.cells.push_back(NewCell(list));
+      }
+    } catch (...) {
+      for (std::size_t c = 0; c < made; ++c) {
+        m_columns[c]->Destroy(m_columns[c]->cells.back());
+        m_columns[c]->cells.pop_back();
+      }
+      throw;
+    }
+    TRow row;
+    row.Height = m_defaultRowHeight;
+    m_rows.push_back(row);
     ++m_shownRowCount;
-    for (auto& list : m_columns) list->cells.push_back(NewCell(*list));
   }
   m_sorted = false;
   return first;
@@ -324,11 +357,12 @@ int TCells::AppendRows(int count) {
 
 void TCells::InsertRowAt(int index) {
   index = std::clamp(index, 0, RowCount());
-  for (auto& list : m_columns) list->cells.insert(list->cells.begin() + index, NewCell(*list));
-  auto row = std::make_unique<TRow>();
-  row->Height = m_defaultRowHeight;
-  m_rows.insert(m_rows.begin() + index, std::move(row));
-  ++m_shownRowCount;
+  // Made at the end, then moved into place: nothing can fail half-way.
+  AppendRows(1);
+  for (auto& list : m_columns) {
+    std::rotate(list->cells.begin() + index, list->cells.end() - 1, list->cells.end());
+  }
+  std::rotate(m_rows.begin() + index, m_rows.end() - 1, m_rows.end());
   m_sorted = false;
 }
 
@@ -346,7 +380,7 @@ void TCells::DeleteRowAt(int index) {
     list->Destroy(list->cells[static_cast<std::size_t>(index)]);
     list->cells.erase(list->cells.begin() + index);
   }
-  if (m_rows[static_cast<std::size_t>(index)]->Shown()) --m_shownRowCount;
+  if (m_rows[static_cast<std::size_t>(index)].Shown()) --m_shownRowCount;
   m_rows.erase(m_rows.begin() + index);
 }
 
@@ -376,24 +410,28 @@ void TCells::ReverseRows() {
 void TCells::ApplyOrder(const std::vector<int>& order) {
   KX_ASSERT(order.size() == m_rows.size());
   if (order.size() != m_rows.size()) return;
-  auto reorder = [&order](auto& items) {
-    std::remove_reference_t<decltype(items)> moved;
-    moved.reserve(items.size());
-    for (int from : order) moved.push_back(std::move(items[static_cast<std::size_t>(from)]));
-    items = std::move(moved);
-  };
-  for (auto& list : m_columns) reorder(list->cells);
-  reorder(m_rows);
+  // Both scratch lists exist before anything moves, so that running out of
+  // memory cannot leave the columns in different orders.
+  std::vector<TCell*> cells(order.size());
+  std::vector<TRow> rows(order.size());
+  for (auto& list : m_columns) {
+    for (std::size_t k = 0; k < order.size(); ++k)
+      cells[k] = list->cells[static_cast<std::size_t>(order[k])];
+    std::copy(cells.begin(), cells.end(), list->cells.begin());
+  }
+  for (std::size_t k = 0; k < order.size(); ++k)
+    rows[k] = m_rows[static_cast<std::size_t>(order[k])];
+  m_rows.swap(rows);
 }
 
 TRow& TCells::Row(int row) {
   if (row < 0 || row >= RowCount()) ThrowListIndexError(row);
-  return *m_rows[static_cast<std::size_t>(row)];
+  return m_rows[static_cast<std::size_t>(row)];
 }
 
 const TRow& TCells::Row(int row) const {
   if (row < 0 || row >= RowCount()) ThrowListIndexError(row);
-  return *m_rows[static_cast<std::size_t>(row)];
+  return m_rows[static_cast<std::size_t>(row)];
 }
 
 TCell& TCells::Cell(int column, int row) {

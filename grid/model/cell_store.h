@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "grid/model/forward.h"
@@ -31,7 +32,7 @@ struct CellKindTemplate {
 class TCell {
  public:
   explicit TCell(TCells& owner) : m_owner(owner) {}
-  virtual ~TCell() = default;
+  virtual ~TCell();
   TCell(const TCell&) = delete;
   TCell& operator=(const TCell&) = delete;
 
@@ -49,7 +50,7 @@ class TCell {
 
   TColor Color() const { return m_color; }
   void SetColor(TColor color);
-  const WideString& Hint() const { return m_hint ? *m_hint : EmptyHint(); }
+  const WideString& Hint() const;
   void SetHint(const WideString& hint);
   TFontStyles FontStyle() const { return m_fontStyle; }
   void SetFontStyle(TFontStyles style) { m_fontStyle = style; }
@@ -59,12 +60,11 @@ class TCell {
 
  private:
   friend class TCells;
-  static const WideString& EmptyHint();
   TCells& m_owner;
-  std::unique_ptr<WideString> m_hint;  // most cells have none: kept out of line
   TColor m_color = clWindow;
   TFontStyles m_fontStyle;
   bool m_suppressed = true;  // while the cell is built and initialised
+  bool m_hasHint = false;    // the store keeps the text: most cells have none
 };
 
 class TStringCell : public TCell {
@@ -127,12 +127,14 @@ class TIntegerCell : public TCell {
   int m_value = 0;
 };
 
+// Kept by value in the store and moved when rows move: a reference to a row
+// holds only until rows are added, removed or reordered.
 struct TRow {
-  int ChildCount = 0;
-  bool Expanded = true;
-  int Level = 0;
   TRow* Parent = nullptr;  // tree rows; not owned
+  int ChildCount = 0;
+  int Level = 0;
   int Height = 16;
+  bool Expanded = true;
   bool Selected = false;
   bool ParentExpanded = true;
   bool Visible = true;
@@ -201,6 +203,9 @@ class TCells {
  private:
   friend class TCell;
   void CellChangedByCell();
+  // The hints of the cells that have one; declared before the column lists,
+  // so that it outlives the cells, which take their hint out when they go.
+  std::unordered_map<const TCell*, WideString> m_hints;
 
   // Fixed-size slots for the cells of one column, taken from large blocks, so
   // that a column of many cells costs few allocations and is freed in bulk.
@@ -234,8 +239,10 @@ class TCells {
     std::vector<TCell*> cells;
   };
   TCell* NewCell(ColumnList& list);
+  // Room in every list for one more row.
+  void MakeRoomForRow();
   std::vector<std::unique_ptr<ColumnList>> m_columns;
-  std::vector<std::unique_ptr<TRow>> m_rows;
+  std::vector<TRow> m_rows;
   int m_shownRowCount = 0;
   int m_defaultRowHeight = 16;
   int m_lastColumn = 0;

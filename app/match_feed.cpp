@@ -1,6 +1,7 @@
 #include "app/match_feed.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "app/match_table.h"
@@ -109,22 +110,59 @@ bool IsRefusedFeed(std::string_view document) {
   return document.find("Failed") != std::string_view::npos;
 }
 
+namespace {
+
+// The part of the document that the first maxMatches elements span, up to the
+// "</match>" that ends the last of them; cut tells whether elements follow.
+std::string_view ShownPart(std::string_view document, std::size_t maxMatches, bool& cut) {
+  cut = false;
+  std::size_t last = std::string_view::npos;
+  std::size_t at = document.find(kMatchOpen);
+  for (std::size_t n = 0; at != std::string_view::npos && n < maxMatches; ++n) {
+    last = at;
+    at = document.find(kMatchOpen, at + 1);
+  }
+  if (at == std::string_view::npos) return document;
+  cut = true;
+  if (last == std::string_view::npos) return {};
+  std::size_t close = document.find(kMatchClose, last + kElementSkip);
+  if (close == std::string_view::npos) return document.substr(0, at);
+  return document.substr(0, std::max(at, close + kMatchClose.size()));
+}
+
+}  // namespace
+
 FeedOutcome ReadMatchFeed(std::string_view document,
-                          const std::function<void(const MatchRecord&)>& onRecord) {
+                          const std::function<void(const MatchRecord&)>& onRecord,
+                          std::size_t maxMatches) {
   if (IsRefusedFeed(document)) return FeedOutcome::Refused;
   if (document.find(kMatchOpen) == std::string_view::npos) return FeedOutcome::NoMatches;
-  FeedIndex index(document);
+  bool cut = false;
+  // Only the shown part is indexed: the index of a longer document would cost
+  // memory for elements that are never read.
+  const std::string_view shown = ShownPart(document, maxMatches, cut);
+  FeedIndex index(shown);
   std::array<std::string, kTagCount> slots;
-  for (std::size_t open : index.matchOpens) {
-    std::size_t begin = open + kElementSkip;
+  const std::size_t count = std::min(maxMatches, index.matchOpens.size());
+  for (std::size_t k = 0; k < count; ++k) {
+    std::size_t begin = index.matchOpens[k] + kElementSkip;
     std::size_t end = FeedIndex::FirstAtOrAfter(index.matchCloses, begin);
     if (end == std::string_view::npos) end = begin;  // no "</match>": an empty element
     for (std::size_t tag = 0; tag < kTagCount; ++tag) {
-      ExtractIndexedTag(document, index, tag, begin, end, slots[tag]);
+      ExtractIndexedTag(shown, index, tag, begin, end, slots[tag]);
     }
     onRecord(RecordFromSlots(slots));
   }
-  return FeedOutcome::Read;
+  return cut ? FeedOutcome::Cut : FeedOutcome::Read;
+}
+
+std::size_t CountMatchElements(std::string_view document) {
+  std::size_t count = 0;
+  for (std::size_t at = document.find(kMatchOpen); at != std::string_view::npos;
+       at = document.find(kMatchOpen, at + 1)) {
+    ++count;
+  }
+  return count;
 }
 
 std::string AuthorisationFailedMessage() {
@@ -132,15 +170,22 @@ std::string AuthorisationFailedMessage() {
 }
 
 void ShowMatchFeed(std::string_view document, TDataGrid& table, TControl& countLabel,
-                   const std::function<void(const std::string&)>& showMessage) {
-  FeedOutcome outcome =
-      ReadMatchFeed(document, [&table](const MatchRecord& record) { AddMatchRow(table, record); });
+                   const std::function<void(const std::string&)>& showMessage,
+                   std::size_t maxMatches) {
+  FeedOutcome outcome = ReadMatchFeed(
+      document, [&table](const MatchRecord& record) { AddMatchRow(table, record); }, maxMatches);
   if (outcome == FeedOutcome::Refused) {
     showMessage(AuthorisationFailedMessage());
     return;
   }
   if (outcome == FeedOutcome::NoMatches) return;
   countLabel.SetCaption("Count: " + IntToStr(table.RowCount()));
+  if (outcome == FeedOutcome::Cut) {
+    const std::size_t all = CountMatchElements(document);
+    throw EFeedTooLong("The feed holds " + std::to_string(all) + " matches; only the first " +
+                       std::to_string(maxMatches) +
+                       " are shown. Left out: " + std::to_string(all - maxMatches) + ".");
+  }
 }
 
 }  // namespace kx

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/base/exception.h"
 
 namespace kx {
 
@@ -30,27 +33,45 @@ void ExtractTag(std::string_view data, std::string_view name, std::string& slot)
 // True when the document says "Failed": the service refused the login.
 bool IsRefusedFeed(std::string_view document);
 
+// The most matches a feed shows. A row costs the table about 1.6 KB, so a
+// bounded feed cannot take the memory of the machine; a day has far fewer.
+inline constexpr std::size_t kMaxFeedMatches = 100'000;
+
 enum class FeedOutcome {
   Refused,    // the document says "Failed": the service refused the login
   NoMatches,  // the document holds no "<match"
-  Read        // every match element went to the callback
+  Read,       // every match element went to the callback
+  Cut         // the first maxMatches elements went to the callback, the rest did not
 };
 
 // Cuts a feed document into match elements and hands the record of each, in
 // document order, to onRecord. Every "<match" starts an element, which ends
 // before the first "</match>" after it (empty without one); a tag opened but
-// not closed in an element keeps the text of the element before. Runs in time
-// linear in the document's size. An exception of onRecord ends the reading.
+// not closed in an element keeps the text of the element before. At most
+// maxMatches elements are read. Runs in time linear in the document's size. An
+// exception of onRecord ends the reading.
 FeedOutcome ReadMatchFeed(std::string_view document,
-                          const std::function<void(const MatchRecord&)>& onRecord);
+                          const std::function<void(const MatchRecord&)>& onRecord,
+                          std::size_t maxMatches = kMaxFeedMatches);
+
+// The number of match elements in a document: its occurrences of "<match".
+std::size_t CountMatchElements(std::string_view document);
+
+// A feed with more matches than are shown; the rows shown stay.
+class EFeedTooLong : public Exception {
+  using Exception::Exception;
+};
 
 // What the feed loader does with a fetched document: on a refusal shows the
 // authorisation message and stops; otherwise adds a row of table per match and
 // sets countLabel's caption to "Count: " and the row count. The table is not
 // cleared here (the loader clears it before the fetch). A conversion error of a
-// row leaves the rows so far and reaches the caller.
+// row leaves the rows so far and reaches the caller. A document of more than
+// maxMatches matches shows the first ones, counted, and then raises
+// EFeedTooLong, which says how many were left out.
 void ShowMatchFeed(std::string_view document, TDataGrid& table, TControl& countLabel,
-                   const std::function<void(const std::string&)>& showMessage);
+                   const std::function<void(const std::string&)>& showMessage,
+                   std::size_t maxMatches = kMaxFeedMatches);
 
 // The message of a refused login, in the system code page.
 std::string AuthorisationFailedMessage();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -136,6 +138,12 @@ void TApplication::Dispatch(TMsg& msg) {
     m_system.DispatchMessage(msg);
   } catch (const Exception& e) {
     HandleException(e);
+  } catch (const std::bad_alloc&) {
+    // Whatever the handler was building is gone with the stack; the loop and
+    // its windows are intact, so the program reports it and goes on.
+    HandleException(EOutOfResources("Out of memory"));
+  } catch (const std::exception& e) {
+    HandleException(Exception(e.what()));
   }
 }
 

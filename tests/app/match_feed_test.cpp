@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -135,6 +136,45 @@ TEST(MatchFeed, TheFastReaderAgreesWithThePlainReadingOnRandomDocuments) {
     if (document.find("Failed") != std::string::npos) continue;
     ASSERT_EQ(fast, ReferenceRead(document)) << document;
   }
+}
+
+TEST(MatchFeed, ABoundedReadingReadsTheFirstElementsAsTheWholeReadingDoes) {
+  std::vector<std::string> pieces{"<match", "</match>", "<matches>", "x", "<home>", "</home>",
+                                  "<id>",   "</id>",    "<p1>",      "7", "<away>", "</away>"};
+  std::mt19937 random(4711);
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(0, 60);
+  for (int round = 0; round < 300; ++round) {
+    std::string document;
+    for (int i = length(random); i > 0; --i) document += pieces[pick(random)];
+    const std::vector<std::vector<std::string>> whole = ReferenceRead(document);
+    for (std::size_t bound : {0u, 1u, 2u, 3u}) {
+      std::vector<std::vector<std::string>> read;
+      FeedOutcome outcome = ReadMatchFeed(
+          document, [&](const MatchRecord& r) { read.push_back(Fields(r)); }, bound);
+      if (whole.empty()) continue;
+      const std::size_t shown = std::min(bound, whole.size());
+      ASSERT_EQ(read, std::vector<std::vector<std::string>>(whole.begin(), whole.begin() + shown))
+          << bound << " of " << document;
+      EXPECT_EQ(outcome, whole.size() > bound ? FeedOutcome::Cut : FeedOutcome::Read) << document;
+    }
+    EXPECT_EQ(CountMatchElements(document), whole.size()) << document;
+  }
+}
+
+TEST(MatchFeed, AFeedIsCutAfterAHundredThousandMatches) {
+  std::string document;
+  for (int i = 0; i < 100'001; ++i) document += "<match><id>" + std::to_string(i) + "</id></match>";
+  std::size_t records = 0;
+  std::string last;
+  FeedOutcome outcome = ReadMatchFeed(document, [&](const MatchRecord& r) {
+    ++records;
+    last = r.id;
+  });
+  EXPECT_EQ(outcome, FeedOutcome::Cut);
+  EXPECT_EQ(records, 100'000u);
+  EXPECT_EQ(last, "99999");
+  EXPECT_EQ(CountMatchElements(document), 100'001u);
 }
 
 TEST(MatchFeed, AnExceptionOfTheCallbackEndsTheReading) {

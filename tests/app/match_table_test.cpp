@@ -167,5 +167,22 @@ TEST_F(MatchTableTest, ShowMatchFeedFillsTheTableAndTheCountOrShowsTheRefusal) {
   EXPECT_EQ(count->Caption(), "Count: 2");  // the caption keeps its text after an error
 }
 
+TEST_F(MatchTableTest, AFeedLongerThanTheBoundShowsTheFirstMatchesAndSaysHowManyWereLeftOut) {
+  auto* count = new TCustomLabel(form);
+  const std::string feed =
+      "<match><home>A</home></match><match><home>B</home></match><match><home>C</home></match>"
+      "<match><home>D</home></match>";
+  try {
+    ShowMatchFeed(
+        feed, *table, *count, [](const std::string&) {}, 3);
+    FAIL() << "no error";
+  } catch (const EFeedTooLong& e) {
+    EXPECT_EQ(e.Message(), "The feed holds 4 matches; only the first 3 are shown. Left out: 1.");
+  }
+  ASSERT_EQ(table->RowCount(), 3);
+  EXPECT_EQ(Text(ng::kHome, 2), u"C");
+  EXPECT_EQ(count->Caption(), "Count: 3");
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "platform/forms/dialogs.h"
 #include "platform/window/test_driver.h"
 
@@ -92,6 +97,34 @@ TEST_F(ApplicationTest, AnExceptionFromAnEventHandlerShowsTheErrorBoxAndTheLoopG
   session.driver.WhenModal([](TestDriver& d) { d.PressKey(VK_ESCAPE); });
   session.driver.Click({20, 20});  // the program goes on
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ApplicationTest, RunningOutOfMemoryInAHandlerIsReportedAndTheLoopGoesOn) {
+  TForm* form = nullptr;
+  app.CreateForm(form);
+  form->BorderStyle = TFormBorderStyle::bsNone;
+  form->SetBounds(0, 0, 200, 200);
+  auto* button = new TWinControl(form);
+  button->SetBounds(10, 10, 50, 20);
+  button->SetParent(form);
+  int clicks = 0;
+  button->OnClick = [&clicks](TObject*) {
+    ++clicks;
+    if (clicks == 1) throw std::bad_alloc();
+    if (clicks == 2) throw std::out_of_range("no such entry");
+  };
+  form->Show();
+  std::vector<std::string> reported;
+  app.OnException = [&reported](TObject*, const Exception& e) { reported.push_back(e.Message()); };
+  session.driver.SetMessageHandler([&](TMsg& m) { app.DispatchOne(m); });
+  for (int i = 0; i < 3; ++i) {
+    session.driver.Click({20, 20});
+    session.driver.Advance(1000);
+  }
+  EXPECT_EQ(clicks, 3);
+  EXPECT_EQ(reported, (std::vector<std::string>{"Out of memory", "no such entry"}));
+  EXPECT_FALSE(app.Terminated());
+  EXPECT_TRUE(session.system.IsWindowEnabled(form->Handle()));
 }
 
 TEST_F(ApplicationTest, TabMovesTheFocusAmongTabStopsAndClosingTheMainFormEndsTheProgram) {

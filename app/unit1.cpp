@@ -113,6 +113,8 @@ TForm1::FeedResponse TForm1::RequestFeed() {
     // Not a network failure: the error box reports it and the window goes on.
     throw EOutOfResources("Out of memory");
   } catch (const std::exception& e) {
+    // Not a network failure either, so not swallowed with them: the error box
+    // reports it, and the window goes on.
     throw Exception(e.what());
   }
   return response;
@@ -139,10 +141,25 @@ void TForm1::ReloadMatches() {
     return;
   }
   NG->ClearRows();
-  ShowMatchFeed(response.text, *NG, *fcount, ShowMessage);
+  try {
+    ShowMatchFeed(response.text, *NG, *fcount, ShowMessage);
+  } catch (...) {
+    // A feed that fails part-way keeps the rows that arrived: the count, the
+    // order and the details follow them before the error is reported.
+    ShowReloadedRows(selectedId, selectedColumn, topRow);
+    throw;
+  }
+  ShowReloadedRows(selectedId, selectedColumn, topRow);
+}
+
+void TForm1::ShowReloadedRows(const std::u16string& selectedId, int col, int topRow) {
   // A day without matches shows its count too.
   fcount->SetCaption("Count: " + IntToStr(NG->RowCount()));
-  SelectMatchById(selectedId, selectedColumn, topRow);
+  // The rows come back in the order the user chose by a header.
+  for (int c = 0; c < NG->Columns().Count(); ++c) {
+    if (NG->Columns().Items(c)->Sorted()) NG->SortByColumn(c);
+  }
+  SelectMatchById(selectedId, col, topRow);
 }
 
 void TForm1::SelectMatchById(const std::u16string& id, int col, int topRow) {

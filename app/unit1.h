@@ -74,8 +74,9 @@ class TForm1 : public TForm {
   // Beyond the window definition: what a user of the match table reaches for.
   // Fetches the day's matches again on the same client (its cookie), refills
   // the table and the count, and selects the match that was selected (by its
-  // id) with its details. A refused or failed request shows its message and
-  // keeps the table as it was.
+  // id) with its details, in the order of the user's sort. A refused or failed
+  // request shows its message and keeps the table as it was; a feed that
+  // fails part-way shows the rows that arrived, counted, and raises its error.
   void ReloadMatches();
   enum class CopyScope { SelectedMatch, WholeTable };
   // Puts the selected match, or the whole table, on the clipboard as
@@ -102,6 +103,9 @@ class TForm1 : public TForm {
   void ConnectUserKeys();
   void FormShortCut(TMsg& msg, bool& handled);
   void LoginFieldKeyPress(char32_t& key);
+  // The count, the user's sort and the selection (with its details) of the
+  // rows that a reload put into the table.
+  void ShowReloadedRows(const std::u16string& selectedId, int col, int topRow);
   void SelectMatchById(const std::u16string& id, int col, int topRow);
   void ClearMatchDetails();
 };

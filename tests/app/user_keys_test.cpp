@@ -204,6 +204,62 @@ TEST_F(UserKeysTest, ARefusedOrFailedReloadShowsItsMessageAndKeepsTheTable) {
   EXPECT_EQ(service.LoginHeads().size(), 4u);
 }
 
+TEST_F(UserKeysTest, F5KeepsTheSortTheUserChoseByAHeader) {
+  ScriptedService service("200 OK", "OK", NumberedFeed(3));
+  service.AddReload(OkResponse(NumberedFeed(2, 5) + NumberedFeed(2, 1)));
+  LoginTo(service);
+  // The Home header (after the flag's 30 and the time's 36 pixels): ascending, then descending.
+  const TPoint homeHeader{30 + 36 + 40, 8};
+  session.driver.ClickAt(form->NG->Handle(), homeHeader);
+  session.driver.Advance(1000);
+  session.driver.ClickAt(form->NG->Handle(), homeHeader);
+  Settle();
+  TDgCustomColumn& home = *form->NG->Columns().Items(3);
+  ASSERT_TRUE(home.Sorted());
+  ASSERT_EQ(home.SortKind(), TSortKind::skDescending);
+  ASSERT_EQ(form->NG->Cells(3, 0), u"Home 3");
+  ClickRow(1);
+  ASSERT_EQ(Details(), "Home 2 2%");
+  Press(kF5);
+  std::vector<std::u16string> homes;
+  for (int r = 0; r < form->NG->RowCount(); ++r) homes.push_back(form->NG->Cells(3, r));
+  EXPECT_EQ(homes, (std::vector<std::u16string>{u"Home 6", u"Home 5", u"Home 2", u"Home 1"}));
+  EXPECT_TRUE(home.Sorted());
+  EXPECT_EQ(home.SortKind(), TSortKind::skDescending);
+  EXPECT_EQ(form->NG->SelectedRow(), 2);
+  EXPECT_EQ(Details(), "Home 2 2%");
+}
+
+TEST_F(UserKeysTest, AReloadThatFailsPartWayCountsAndDetailsTheRowsThatArrived) {
+  ScriptedService service("200 OK", "OK", NumberedFeed(30));
+  // The third match of thirty has a counter that is no number.
+  service.AddReload(OkResponse(NumberedFeed(2, 40) + "<match><id>99</id><p1>many</p1></match>" +
+                               NumberedFeed(27, 50)));
+  service.AddReload(OkResponse(NumberedFeed(1, 40) + NumberedFeed(1, 7) +
+                               "<match><id>98</id><count>lots</count></match>"));
+  LoginTo(service);
+  std::vector<std::string> reported;
+  app.OnException = [&reported](TObject*, const Exception& e) { reported.push_back(e.Message()); };
+  ClickRow(6);
+  ASSERT_EQ(Details(), "Home 7 7%");
+  Press(kF5);
+  EXPECT_EQ(reported, std::vector<std::string>{"'many' is not a valid floating point value"});
+  EXPECT_EQ(form->NG->RowCount(), 3);
+  EXPECT_EQ(form->fcount->Caption(), "Count: 3");
+  // The selected match did not arrive: no details of a match that is not there.
+  EXPECT_EQ(form->NG->SelectedRow(), -1);
+  EXPECT_EQ(form->MG->RowCount(), 0);
+  EXPECT_EQ(form->prpr->Caption(), "0%");
+  ClickRow(0);
+  ASSERT_EQ(Details(), "Home 40 40%");
+  Press(kF5);  // this time the selected match arrives before the failure
+  ASSERT_EQ(reported.size(), 2u);
+  EXPECT_EQ(form->NG->RowCount(), 3);
+  EXPECT_EQ(form->fcount->Caption(), "Count: 3");
+  EXPECT_EQ(form->NG->SelectedRow(), 0);
+  EXPECT_EQ(Details(), "Home 40 40%");
+}
+
 TEST_F(UserKeysTest, F5OnTheAboutPageSendsNothing) {
   ScriptedService service("200 OK", "OK", kFeed);
   Open(service.Host());

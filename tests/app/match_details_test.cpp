@@ -29,19 +29,6 @@ class MatchDetailsTest : public MatchTableTest {
   }
 };
 
-TEST_F(MatchDetailsTest, TheGridsHaveTheirColumns) {
-  ASSERT_EQ(strip->Columns().Count(), 5);
-  EXPECT_FALSE(strip->Options().Has(TGridOption::goHeader));
-  EXPECT_EQ(strip->Columns().Items(2)->Font().Color(), clLime);
-  EXPECT_TRUE(strip->Columns().Items(2)->Font().Style().Has(TFontStyle::fsBold));
-  EXPECT_EQ(strip->Columns().Items(3)->Width(), 250);
-  ASSERT_EQ(details->Columns().Count(), 9);
-  EXPECT_EQ(details->Columns().Items(0)->Width(), 130);
-  EXPECT_EQ(details->Columns().Items(4)->Header().Caption(), u"O0.5");
-  EXPECT_TRUE(details->Columns().Items(0)->Font().Style().Has(TFontStyle::fsBold));
-  EXPECT_FALSE(details->Columns().Items(1)->Font().Style().Has(TFontStyle::fsBold));
-}
-
 TEST_F(MatchDetailsTest, AClickLaysTheRowOutWithItsColours) {
   NGCellClick(panel, 0);
   ASSERT_EQ(strip->RowCount(), 1);

@@ -33,7 +33,7 @@ void ExtractTag(std::string_view data, std::string_view name, std::string& slot)
 // True when the document says "Failed": the service refused the login.
 bool IsRefusedFeed(std::string_view document);
 
-// The most matches a feed shows. A row costs the table about 1.6 KB, so a
+// The most matches a feed shows. A row costs the table about 1.5 KB, so a
 // bounded feed cannot take the memory of the machine; a day has far fewer.
 inline constexpr std::size_t kMaxFeedMatches = 100'000;
 

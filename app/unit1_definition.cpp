@@ -143,6 +143,7 @@ void TForm1::DefineWindow() {
   loginedit->SetFont(Arial(14, clBlack));
   loginedit->SetColor(clWindow);
   loginedit->SetTabOrder(1);
+  loginedit->SetAccessibleLabel(ksSkinStdLabel4);
 
   passedit = def.Add<TksSkinPasswordEdit>("passedit");
   passedit->SetParent(ksSkinTabSheet1);
@@ -153,6 +154,7 @@ void TForm1::DefineWindow() {
   passedit->SetDefaultFont(Arial(14, clWindowText));
   passedit->SetColor(clWindow);
   passedit->SetTabOrder(2);
+  passedit->SetAccessibleLabel(ksSkinStdLabel5);
 
   zap = def.Add<TksSkinCheckRadioBox>("zap");
   zap->SetParent(ksSkinTabSheet1);

@@ -145,6 +145,7 @@ void TDgCustomGrid::ClearRows() {
   m_selectedColumn = 0;
   m_selectedRow = -1;
   m_cells.ClearAllRows();
+  ReportRowsChanged();
   InvalidateBody();
   VertScrollBar().BeginUpdate();
   VertScrollBar().SetPosition(0);
@@ -243,6 +244,7 @@ void TDgCustomGrid::CellChanged(int col, int row) {
 }
 
 void TDgCustomGrid::DataChange(TDataChange change, int index) {
+  ReportRowsChanged();
   if (OnDataChange) OnDataChange(this, change, index);
 }
 
@@ -283,6 +285,7 @@ void TDgCustomGrid::SelectCell(int col, int row, TShiftState shift) {
       if (!Updating()) InvalidateRow(row);
     }
   }
+  if (changed) ReportSelectionMoved();
   if (OnSelectCell) OnSelectCell(this, col, row);
 }
 
@@ -389,6 +392,7 @@ void TDgCustomGrid::SortByColumn(int col) {
     ScrollToRow(selectedAfter);
   }
   InvalidateBody();
+  ReportRowsChanged();
   if (OnAfterSort) OnAfterSort(this, col);
 }
 

@@ -136,6 +136,7 @@ class TDgCustomGrid : public TDgCustomGridControl, private ColumnsListener {
   TCellHintEvent OnCellHint;
 
  protected:
+  AccessiblePtr CreateAccessible() override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
@@ -173,6 +174,12 @@ class TDgCustomGrid : public TDgCustomGridControl, private ColumnsListener {
   void FontChanged() override;
 
  private:
+  // Assistive technology (grid_accessible_reports.cpp): the selection moved, and
+  // the rows changed (reported once the queue comes to it, so a refill is one report).
+  void ReportSelectionMoved();
+  void ReportRowsChanged();
+  void RowsChangedReported();
+  bool m_rowsChangePosted = false;
   void ColumnChanged(TDgCustomColumn& column, const ColumnChange& change) override;
   void ColumnRefresh(TDgCustomColumn& column) override;
   void ColumnAdded(TDgCustomColumn& column, int index) override;

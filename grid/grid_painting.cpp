@@ -4,6 +4,7 @@
 
 #include "grid/column_display.h"
 #include "grid/custom_grid.h"
+#include "grid/grid_accessible.h"
 #include "grid/grid_layout.h"
 #include "grid/header_display.h"
 #include "platform/forms/image_list.h"
@@ -52,6 +53,9 @@ bool TDgCustomGrid::IsCellSelected(int col, int row) {
 
 void TDgCustomGrid::WndProc(TMessage& m) {
   switch (m.Msg) {
+    case CM_GRIDROWSCHANGED:
+      RowsChangedReported();
+      return;
     case WM_GETDLGCODE:
       m.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
       return;

@@ -12,6 +12,7 @@
 
 #include "app/unit1.h"
 #include "grid/data_grid.h"
+#include "platform/forms/accessibility.h"
 #include "platform/forms/application.h"
 #include "platform/window/api.h"
 #include "platform/window/test_driver.h"
@@ -85,6 +86,66 @@ void BM_LoginToFilledTable(benchmark::State& state) {
   serving.join();
 }
 BENCHMARK(BM_LoginToFilledTable)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Every object below one, tables with their headers and first row only.
+int WalkAccessible(const AccessiblePtr& object) {
+  int visited = 1;
+  if (AccessibleTable* table = object->GetTable()) {
+    for (int c = 0; c < table->ColumnCount(); ++c) {
+      visited += WalkAccessible(table->ColumnHeader(c));
+      if (table->RowCount() > 0) visited += WalkAccessible(table->CellAt(0, c));
+    }
+    return visited;
+  }
+  for (int i = 0; i < object->ChildCount(); ++i) {
+    AccessiblePtr child = object->Child(i);
+    benchmark::DoNotOptimize(child->Name());
+    benchmark::DoNotOptimize(child->States());
+    benchmark::DoNotOptimize(child->Extents());
+    visited += WalkAccessible(child);
+  }
+  return visited;
+}
+
+// The accessible tree of the main window: made on the first walk of a fresh
+// window (goal: under 5 ms), walked again when made (goal: under 2 ms).
+void BM_AccessibleTreeFirstWalk(benchmark::State& state) {
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  int visited = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto session = std::make_unique<HeadlessSession>(TSize{1100, 760});
+    auto app = std::make_unique<TApplication>(session->system, "/usr/bin/kestrix");
+    session->driver.SetMessageHandler([&app](TMsg& m) { app->DispatchOne(m); });
+    TForm1* form = nullptr;
+    app->CreateForm(form);
+    form->Show();
+    session->driver.RunUntilIdle();
+    state.ResumeTiming();
+    visited = WalkAccessible(Screen().Accessibility().Root());
+    state.PauseTiming();
+    app.reset();
+    session.reset();
+    state.ResumeTiming();
+  }
+  state.counters["objects"] = visited;
+}
+BENCHMARK(BM_AccessibleTreeFirstWalk)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_AccessibleTreeWalk(benchmark::State& state) {
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  HeadlessSession session{{1100, 760}};
+  TApplication app{session.system, "/usr/bin/kestrix"};
+  session.driver.SetMessageHandler([&app](TMsg& m) { app.DispatchOne(m); });
+  TForm1* form = nullptr;
+  app.CreateForm(form);
+  form->Show();
+  session.driver.RunUntilIdle();
+  int visited = 0;
+  for (auto _ : state) visited = WalkAccessible(Screen().Accessibility().Root());
+  state.counters["objects"] = visited;
+}
+BENCHMARK(BM_AccessibleTreeWalk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -89,7 +89,9 @@ std::vector<AccessiblePtr> Accessibility::TopLevelWindows() {
     if (!form->Destroying() && FormShown(*form)) windows.push_back(form->GetAccessible());
   }
   for (AccessibleWindowRegistration* window : m_windows) {
-    if (AccessiblePtr object = window->Get()) windows.push_back(std::move(object));
+    AccessiblePtr object = window->Get();
+    if (object && object->States().Has(AccessibleState::Showing))
+      windows.push_back(std::move(object));
   }
   return windows;
 }

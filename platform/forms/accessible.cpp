@@ -1,6 +1,7 @@
 #include "platform/forms/accessible.h"
 
 #include <array>
+#include <limits>
 
 namespace kx {
 
@@ -21,7 +22,8 @@ const char* RoleName(AccessibleRole role) {
 int AccessibleTable::ChildIndexOfCell(int row, int col) const {
   int columns = ColumnCount();
   if (row < 0 || col < 0 || row >= RowCount() || col >= columns) return -1;
-  return columns + row * columns + col;
+  long long index = columns + static_cast<long long>(row) * columns + col;
+  return index <= std::numeric_limits<int>::max() ? static_cast<int>(index) : -1;
 }
 
 int AccessibleTable::RowOfChild(int childIndex) const {

@@ -1,5 +1,6 @@
 #include "platform/forms/button.h"
 
+#include "platform/forms/standard_accessibles.h"
 #include "platform/gfx/draw_text.h"
 #include "platform/window/api.h"
 #include "platform/window/frame_drawing.h"
@@ -72,6 +73,12 @@ void TButton::WndProc(TMessage& m) {
     return;
   }
   TCustomControl::WndProc(m);
+}
+
+AccessiblePtr TButton::CreateAccessible() {
+  return std::make_shared<SimpleControlAccessible>(
+      *this, AccessibleRole::PushButton,
+      std::vector<AccessibleAction>{{"click", [this] { Click(); }, "space"}});
 }
 
 }  // namespace kx

@@ -11,6 +11,7 @@ class TButton : public TCustomControl {
   explicit TButton(TComponent* owner);
 
  protected:
+  AccessiblePtr CreateAccessible() override;
   void Paint() override;
   void WndProc(TMessage& m) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;

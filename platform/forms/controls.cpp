@@ -5,6 +5,7 @@
 #include "platform/base/assert.h"
 #include "platform/forms/control_accessible.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/standard_accessibles.h"
 #include "platform/window/api.h"
 
 namespace kx {
@@ -59,29 +60,57 @@ void TControl::Notification(TComponent* component, TOperation operation) {
     m_accessibleLabel = nullptr;
 }
 
+namespace {
+// Focus and window events introduce an object; other changes matter only to
+// an object someone has already seen. This also keeps a control that is still
+// being constructed from making an object of its base class.
+bool IntroducesObject(AccessibleEventKind kind) {
+  switch (kind) {
+    case AccessibleEventKind::FocusChanged:
+    case AccessibleEventKind::WindowCreated:
+    case AccessibleEventKind::WindowDestroyed:
+    case AccessibleEventKind::WindowActivated:
+    case AccessibleEventKind::WindowDeactivated:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
 void TControl::NotifyAccessible(AccessibleEventKind kind) {
-  if (Destroying()) return;
+  if (Destroying() || (!m_accessible && !IntroducesObject(kind))) return;
   Screen().Accessibility().RaiseFor(kind, [this] { return GetAccessible(); });
 }
 
 void TControl::NotifyAccessibleState(AccessibleState state, bool value) {
   if (Destroying()) return;
+  bool introduces = state == AccessibleState::Focused || state == AccessibleState::Active;
+  if (!m_accessible && !introduces) return;
   Screen().Accessibility().RaiseStateChanged([this] { return GetAccessible(); }, state, value);
 }
 
 void TControl::NotifyAccessibleVisibility() {
   Accessibility& accessibility = Screen().Accessibility();
   if (Destroying() || !accessibility.Listening()) return;
+  // A top-level window appearing introduces itself; a child matters once its
+  // parent's object has been seen.
+  if (m_parent ? !m_parent->ExistingAccessible() : !m_visible && !m_accessible) return;
   AccessiblePtr self = GetAccessible();
-  bool showing = self->States().Has(AccessibleState::Showing);
-  NotifyAccessibleState(AccessibleState::Visible, m_visible);
+  // The object's own answer: a tab sheet stays a visible tab while its page hides.
+  AccessibleStateSet states = self->States();
+  bool showing = states.Has(AccessibleState::Showing);
+  NotifyAccessibleState(AccessibleState::Visible, states.Has(AccessibleState::Visible));
   NotifyAccessibleState(AccessibleState::Showing, showing);
   if (m_parent) {
+    // A page control lists its tab sheets by their tabs, shown or not.
+    if (dynamic_cast<PageTabListAccessible*>(m_parent->ExistingAccessible().get())) return;
+    int index = m_visible ? self->IndexInParent() : -1;
     accessibility.Raise({.Kind = AccessibleEventKind::ChildrenChanged,
                          .Source = m_parent->GetAccessible(),
                          .ChildAdded = m_visible,
                          .Child = self,
-                         .Offset = m_visible ? self->IndexInParent() : -1});
+                         .Offset = index});
   } else {
     accessibility.Raise({.Kind = showing ? AccessibleEventKind::WindowCreated
                                          : AccessibleEventKind::WindowDestroyed,
@@ -185,7 +214,9 @@ void TControl::SetCaption(const std::string& caption) {
   if (caption == m_caption) return;
   m_caption = caption;
   Invalidate();
-  NotifyAccessible(AccessibleEventKind::NameChanged);
+  // The caption of a text field is its text, which is reported as such.
+  if (m_accessible && !dynamic_cast<TextFieldAccessible*>(m_accessible.get()))
+    NotifyAccessible(AccessibleEventKind::NameChanged);
 }
 
 TPoint TControl::ClientToScreen(TPoint p) const {

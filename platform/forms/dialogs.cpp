@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/forms/accessibility.h"
 #include "platform/forms/application.h"
+#include "platform/forms/window_accessibles.h"
 #include "platform/gfx/draw_text.h"
 #include "platform/window/api.h"
 #include "platform/window/frame_drawing.h"
@@ -95,6 +97,47 @@ void ButtonProc(TWindowSystem& sys, const std::shared_ptr<BoxState>& state, HWND
   }
   sys.DefWindowProc(h, m);
 }
+// The box for assistive technology: an alert named by its caption, with its
+// text and its OK button, which answers the box as a click does.
+AccessiblePtr MessageBoxAccessible(TWindowSystem& sys, HWND dialog, HWND button,
+                                   const std::string& text, const TRect& textRect) {
+  AccessibleStateSet boxStates{AccessibleState::Modal};
+  auto box = std::make_shared<WindowAccessible>(dialog, AccessibleRole::Alert, boxStates);
+  auto shown = [] {
+    return AccessibleStateSet{AccessibleState::Enabled, AccessibleState::Sensitive,
+                              AccessibleState::Visible, AccessibleState::Showing};
+  };
+  box->AddPart(std::make_shared<WindowPartAccessible>(
+      box, WindowPartAccessible::Description{.Role = AccessibleRole::Label,
+                                             .Name = [text] { return text; },
+                                             .States = shown,
+                                             .Extents =
+                                                 [&sys, dialog, textRect] {
+                                                   return sys.IsWindow(dialog)
+                                                              ? textRect.Offset(sys.ClientToScreen(
+                                                                    dialog, {0, 0}))
+                                                              : TRect{};
+                                                 }}));
+  box->AddPart(std::make_shared<WindowPartAccessible>(
+      box,
+      WindowPartAccessible::Description{
+          .Role = AccessibleRole::PushButton,
+          .Name = [&sys, button] { return sys.IsWindow(button) ? sys.GetWindowText(button) : ""; },
+          .States =
+              [&sys, button, shown] {
+                AccessibleStateSet states = shown();
+                states.Set(AccessibleState::Focusable)
+                    .Set(AccessibleState::Focused, sys.GetFocus() == button);
+                return states;
+              },
+          .Extents = [button] { return WindowScreenRect(button); },
+          .ActionName = "click",
+          // Closing through the queue also wakes a loop that waits for input.
+          .Action = [&sys, dialog] { return sys.PostMessage(dialog, WM_CLOSE); },
+          .KeyBinding = "Return"}));
+  return box;
+}
+
 }  // namespace
 
 std::string ErrorBoxText(const std::string& message) {
@@ -178,6 +221,11 @@ void MessageBox(const std::string& text, const std::string& caption, TMsgDlgIcon
       if (sys.IsWindow(previous)) sys.SetActiveWindow(previous);
     }
   } restore{sys, disabled, dialog, previousActive};
+  // Declared after the restore, so the window leaves the accessible tree before it goes.
+  AccessibleWindowRegistration accessible([&sys, dialog, button, text, textLeft, textSize] {
+    return MessageBoxAccessible(sys, dialog, button, text,
+                                Bounds(textLeft, kMargin, textSize.Width(), textSize.Height()));
+  });
   sys.ModalLoop([&] { return state->done || !sys.IsWindow(dialog); });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/base/strings.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/menus.h"
+#include "platform/forms/standard_accessibles.h"
 #include "platform/window/api.h"
 
 namespace kx {
@@ -115,6 +116,7 @@ void TCustomEdit::FontChanged() {
 }
 
 void TCustomEdit::Change() {
+  TextFieldAccessible::ReportTextChanged(*this);
   if (OnChange) OnChange(this);
 }
 
@@ -194,6 +196,7 @@ void TCustomEdit::PlaceCaret(const std::vector<int>& widths) {
 void TCustomEdit::SelectionChanged() {
   ScrollToCaret();
   Invalidate();
+  TextFieldAccessible::ReportCaretMoved(*this);
 }
 
 bool TCustomEdit::Modify(bool changed) {
@@ -518,6 +521,25 @@ void TCustomEdit::WndProc(TMessage& m) {
     default:
       TWinControl::WndProc(m);
   }
+}
+
+AccessiblePtr TCustomEdit::CreateAccessible() {
+  TextFieldAccess access;
+  access.Buffer = [this]() -> const EditBuffer& { return m_buffer; };
+  access.SetText = [this](const std::string& text) { SetCaption(text); };
+  access.Replace = [this](int start, int end, const std::string& text) {
+    m_buffer.SetSel(start, end);
+    Modify(m_buffer.ReplaceSelection(text));
+  };
+  access.Select = [this](int start, int end) { SetSel(start, end); };
+  access.CharacterRect = [this](int position) {
+    std::vector<int> widths = DisplayWidths();
+    TRect format = FormatRect();
+    return TRect{TextX(widths, position), format.Top, TextX(widths, position + 1), format.Bottom};
+  };
+  access.ReadOnly = [this] { return m_readOnly; };
+  access.Password = [this] { return m_passwordChar != 0; };
+  return std::make_shared<TextFieldAccessible>(*this, std::move(access));
 }
 
 }  // namespace kx

@@ -64,6 +64,7 @@ class TCustomEdit : public TWinControl {
   TPopupMenu* DefaultContextMenu() const { return m_contextMenu; }
 
  protected:
+  AccessiblePtr CreateAccessible() override;
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;
   void WndProc(TMessage& m) override;

@@ -1,5 +1,7 @@
 #include "platform/forms/hint_window.h"
 
+#include "platform/forms/forms.h"
+#include "platform/forms/window_accessibles.h"
 #include "platform/gfx/draw_text.h"
 #include "platform/window/api.h"
 
@@ -60,11 +62,20 @@ void THintWindow::ActivateHint(const TRect& rect, const std::string& text) {
   sys.SetWindowPos(m_handle, HWND_TOPMOST, rect.Left, rect.Top, rect.Width(), rect.Height(),
                    SWP_NOACTIVATE | SWP_SHOWWINDOW);
   sys.InvalidateRect(m_handle, nullptr, true);
+  if (!m_accessible) {
+    HWND handle = m_handle;
+    m_accessible.emplace(
+        [handle] { return std::make_shared<WindowAccessible>(handle, AccessibleRole::ToolTip); });
+  } else if (const AccessiblePtr& object = m_accessible->Existing()) {
+    Screen().Accessibility().RaiseFor(AccessibleEventKind::NameChanged,
+                                      [object] { return object; });
+  }
 }
 
 void THintWindow::ReleaseHandle() {
   if (!WindowSystemExists()) return;
   TWindowSystem& sys = WindowSystem();
+  m_accessible.reset();
   if (sys.IsWindow(m_handle)) sys.DestroyWindow(m_handle);
   m_handle = nullptr;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/base/color.h"
 #include "platform/base/geometry.h"
+#include "platform/forms/accessibility.h"
 #include "platform/window/window_system.h"
 
 namespace kx {
@@ -31,6 +33,8 @@ class THintWindow {
   void Paint(HWND hwnd);
   HWND m_handle = nullptr;
   std::string m_text;
+  // A tool tip for assistive technology while the window lives.
+  std::optional<AccessibleWindowRegistration> m_accessible;
 };
 
 }  // namespace kx

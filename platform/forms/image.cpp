@@ -1,5 +1,7 @@
 #include "platform/forms/image.h"
 
+#include "platform/forms/standard_accessibles.h"
+
 namespace kx {
 
 void TPicture::SetBitmap(const TBitmap& bitmap) {
@@ -56,6 +58,10 @@ void TImage::Paint() {
   int x = m_center ? (Width() - graphic->Width()) / 2 : 0;
   int y = m_center ? (Height() - graphic->Height()) / 2 : 0;
   Canvas().Draw(x, y, *graphic);
+}
+
+AccessiblePtr TImage::CreateAccessible() {
+  return std::make_shared<SimpleControlAccessible>(*this, AccessibleRole::Image);
 }
 
 }  // namespace kx

@@ -43,6 +43,7 @@ class TImage : public TGraphicControl {
   void SetCenter(bool value);
 
  protected:
+  AccessiblePtr CreateAccessible() override;
   void Paint() override;
 
  private:

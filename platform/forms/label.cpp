@@ -1,5 +1,6 @@
 #include "platform/forms/label.h"
 
+#include "platform/forms/standard_accessibles.h"
 #include "platform/gfx/draw_text.h"
 
 namespace kx {
@@ -105,6 +106,10 @@ void TCustomLabel::Paint() {
     rect.Top += m_layout == TTextLayout::tlCenter ? offset / 2 : offset;
   }
   DoDrawText(c, rect, flags);
+}
+
+AccessiblePtr TCustomLabel::CreateAccessible() {
+  return std::make_shared<SimpleControlAccessible>(*this, AccessibleRole::Label);
 }
 
 }  // namespace kx

@@ -32,6 +32,7 @@ class TCustomLabel : public TGraphicControl {
   void AdjustBounds();
 
  protected:
+  AccessiblePtr CreateAccessible() override;
   void Paint() override;
   void FontChanged() override;
   void Loaded() override;

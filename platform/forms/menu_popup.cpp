@@ -2,9 +2,12 @@
 // open level, tracked in a loop of its own like the platform's popup menus.
 #include <algorithm>
 #include <memory>
+#include <optional>
 
+#include "platform/forms/accessibility.h"
 #include "platform/forms/image_list.h"
 #include "platform/forms/menus.h"
+#include "platform/forms/window_accessibles.h"
 #include "platform/gfx/draw_text.h"
 #include "platform/window/api.h"
 
@@ -28,8 +31,10 @@ class PlainPopup {
       : m_sys(WindowSystem()), m_menu(menu), m_items(parent.ShownItems()), m_submenu(submenu) {
     Layout();
     Create(Place(at, submenu));
+    if (m_hwnd) m_accessible.emplace([this] { return MakeAccessible(); });
   }
   ~PlainPopup() {
+    m_accessible.reset();
     if (m_sys.IsWindow(m_hwnd)) m_sys.DestroyWindow(m_hwnd);
   }
   PlainPopup(const PlainPopup&) = delete;
@@ -52,6 +57,7 @@ class PlainPopup {
   // Chooses the item: its submenu opens, or it ends the tracking.
   void Choose(int index);
   bool FilterMessage(TMsg& msg);
+  AccessiblePtr MakeAccessible();
 
   TWindowSystem& m_sys;
   TMenu& m_menu;
@@ -65,7 +71,18 @@ class PlainPopup {
   bool m_closedByKey = false;  // Esc or Left: only this level closes
   bool m_childOpen = false;    // a submenu is tracking the input
   TMenuItem* m_chosen = nullptr;
+  std::optional<AccessibleWindowRegistration> m_accessible;
 };
+
+AccessiblePtr PlainPopup::MakeAccessible() {
+  return MakePopupMenuAccessible(
+      m_hwnd,
+      {.Count = [this] { return static_cast<int>(m_items.size()); },
+       .Item = [this](int i) -> const TMenuItem& { return *m_items[static_cast<std::size_t>(i)]; },
+       .ItemRect = [this](int i) { return m_rects[static_cast<std::size_t>(i)]; },
+       .Highlighted = [this](int i) { return i == m_active; },
+       .Choose = [this](int i) { Choose(i); }});
+}
 
 void PlainPopup::Layout() {
   TBitmap scratch(1, 1);
@@ -157,6 +174,7 @@ void PlainPopup::SetActive(int index) {
   m_active = index;
   if (m_active >= 0)
     m_sys.InvalidateRect(m_hwnd, &m_rects[static_cast<std::size_t>(m_active)], false);
+  ReportHighlight(m_accessible ? m_accessible->Existing() : nullptr, m_active);
 }
 
 void PlainPopup::Step(int direction) {

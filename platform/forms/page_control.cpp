@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/forms/forms.h"
 #include "platform/forms/image_list.h"
 #include "platform/forms/menus.h"
+#include "platform/forms/standard_accessibles.h"
 #include "platform/gfx/draw_text.h"
 #include "platform/window/api.h"
 
@@ -63,6 +65,7 @@ void TTabSheet::SetTabVisible(bool value) {
   } else {
     m_pageControl->TabHidden(this, oldTab);
   }
+  m_pageControl->ReportTabs();
 }
 
 void TTabSheet::SetImageIndex(int value) {
@@ -144,6 +147,7 @@ void TPageControl::ShowOnly(TTabSheet* page) {
   if (previous && previous != page) previous->SetVisible(false);
   Realign();
   Invalidate();
+  if (previous != page) ReportActivePage(previous);
 }
 
 void TPageControl::SetActivePage(TTabSheet* page) {
@@ -458,6 +462,39 @@ void TPageControl::DrawTab(TCanvas& c, int tabIndex, const TRect& rect, bool act
     return;
   }
   DrawText(c, page->Caption(), text, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+}
+
+AccessiblePtr TTabSheet::CreateAccessible() {
+  return std::make_shared<PageTabAccessible>(*this);
+}
+
+AccessiblePtr TPageControl::CreateAccessible() {
+  return std::make_shared<PageTabListAccessible>(*this, [this](int tab) {
+    if (tab == m_tabIndex) return;
+    SetTabIndex(tab);
+    Change();
+  });
+}
+
+void TPageControl::ReportActivePage(TTabSheet* previous) {
+  Accessibility& accessibility = Screen().Accessibility();
+  if (Destroying() || !accessibility.Listening() || !ExistingAccessible()) return;
+  if (previous && !previous->Destroying()) {
+    accessibility.RaiseStateChanged([previous] { return previous->GetAccessible(); },
+                                    AccessibleState::Selected, false);
+  }
+  if (m_activePage) {
+    accessibility.RaiseStateChanged([this] { return m_activePage->GetAccessible(); },
+                                    AccessibleState::Selected, true);
+  }
+  accessibility.RaiseFor(AccessibleEventKind::SelectionChanged, [this] { return GetAccessible(); });
+}
+
+void TPageControl::ReportTabs() {
+  Accessibility& accessibility = Screen().Accessibility();
+  if (Destroying() || !accessibility.Listening() || !ExistingAccessible()) return;
+  accessibility.Raise(
+      {.Kind = AccessibleEventKind::ChildrenChanged, .Source = GetAccessible(), .Offset = -1});
 }
 
 }  // namespace kx

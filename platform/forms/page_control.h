@@ -37,6 +37,9 @@ class TTabSheet : public TWinControl {
   void SetCaption(const std::string& caption) override;
   void SetEnabled(bool enabled) override;
 
+ protected:
+  AccessiblePtr CreateAccessible() override;
+
  private:
   friend class TPageControl;
   TPageControl* m_pageControl = nullptr;
@@ -85,6 +88,7 @@ class TPageControl : public TCustomControl {
   TNotifyEvent OnChange;
 
  protected:
+  AccessiblePtr CreateAccessible() override;
   void WndProc(TMessage& m) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void KeyDown(std::uint16_t& key, TShiftState shift) override;
@@ -104,6 +108,9 @@ class TPageControl : public TCustomControl {
   void TabShown(TTabSheet* page);
   void FollowTabIndex();
   void ShowOnly(TTabSheet* page);
+  // Tells assistive technology which tab is active now, and that the tabs changed.
+  void ReportActivePage(TTabSheet* previous);
+  void ReportTabs();
   int ItemHeight() const;
   int ItemWidth(const TTabSheet& page) const;
   TRect PlatformItemRect(int tabIndex) const;

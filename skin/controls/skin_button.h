@@ -60,6 +60,7 @@ class TksSkinButton : public TksSkinCustomControl {
   void SetEnabled(bool enabled) override;
 
  protected:
+  AccessiblePtr CreateAccessible() override;
   void ReadSkinRecord() override;
   void CalcSkinSize(int& width, int& height) override;
   void UpdateRegion() override;

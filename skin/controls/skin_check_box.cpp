@@ -40,10 +40,12 @@ void TksSkinCheckRadioBox::SetState(TCheckBoxState value) {
 }
 
 void TksSkinCheckRadioBox::StoreChecked(bool value) {
+  bool changed = value != m_checked;
   m_checked = value;
   if (value || m_state == TCheckBoxState::cbChecked)
     m_state = value ? TCheckBoxState::cbChecked : TCheckBoxState::cbUnchecked;
   Invalidate();
+  if (changed) NotifyAccessibleState(AccessibleState::Checked, value);
   if (value && GroupIndex != 0 && Parent()) {
     for (TControl* sibling : Parent()->Controls()) {
       auto* box = dynamic_cast<TksSkinCheckRadioBox*>(sibling);

@@ -36,6 +36,7 @@ class TksSkinCheckRadioBox : public TksSkinCustomControl {
   void SetEnabled(bool enabled) override;
 
  protected:
+  AccessiblePtr CreateAccessible() override;
   void ReadSkinRecord() override;
   void CalcSkinSize(int&, int&) override {}  // a flat box keeps its size
   void UpdateRegion() override;

@@ -28,6 +28,7 @@ class TksSkinLabel : public TksSkinCustomControl {
   void SetCaption(const std::string& caption) override;
 
  protected:
+  AccessiblePtr CreateAccessible() override;
   void ReadSkinRecord() override;
   void CalcSkinSize(int& width, int& height) override;
   void UpdateRegion() override;

@@ -55,6 +55,7 @@ class TksSkinLinkLabel : public TksSkinStdLabel {
   std::function<bool(const std::string&)> OpenUrl;
 
  protected:
+  AccessiblePtr CreateAccessible() override;
   TFont TextFont() override;
   void MouseEnter() override;
   void MouseLeave() override;
@@ -91,6 +92,7 @@ class TksSkinShadowLabel : public TksGraphicSkinControl {
   void AdjustBounds();
 
  protected:
+  AccessiblePtr CreateAccessible() override;
   void Paint() override;
   void FontChanged() override;
   void Loaded() override;

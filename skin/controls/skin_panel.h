@@ -30,6 +30,7 @@ class TksSkinPanel : public TksSkinCustomControl {
   void ApplySkin() override;
 
  protected:
+  AccessiblePtr CreateAccessible() override;
   void ReadSkinRecord() override;
   void AdjustClientRect(TRect& rect) const override;
   void Paint() override;

@@ -2,6 +2,7 @@
 
 #include "platform/base/strings.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/standard_accessibles.h"
 #include "platform/window/api.h"
 #include "skin/data/skin_data.h"
 
@@ -25,6 +26,7 @@ void TksSkinPasswordEdit::SetText(const std::string& text) {
   const int caret = m_buffer.Caret();
   m_buffer.SetText(cased);
   MoveCaret(caret, false);
+  TextFieldAccessible::ReportTextChanged(*this);
   if (OnChange) OnChange(this);
 }
 
@@ -127,11 +129,13 @@ void TksSkinPasswordEdit::PlaceCaret() {
     WindowSystem().SetCaretPos(XOf(m_buffer.Caret()), TextArea().Top);
   }
   Invalidate();
+  TextFieldAccessible::ReportCaretMoved(*this);
 }
 
 void TksSkinPasswordEdit::Changed(bool changed) {
   if (!changed) return;
   MoveCaret(m_buffer.Caret(), false);
+  TextFieldAccessible::ReportTextChanged(*this);
   if (OnChange) OnChange(this);
 }
 

@@ -47,6 +47,7 @@ class TksSkinPasswordEdit : public TksSkinCustomControl {
   int CellWidth() const;
 
  protected:
+  AccessiblePtr CreateAccessible() override;
   void ReadSkinRecord() override;
   void CalcSkinSize(int& width, int& height) override;
   void DrawSkinned(TBitmap& bitmap) override;

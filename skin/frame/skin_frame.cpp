@@ -7,6 +7,7 @@
 #include "platform/window/api.h"
 #include "skin/data/resource_str_data.h"
 #include "skin/data/skin_data.h"
+#include "skin/frame/frame_accessible.h"
 #include "skin/frame/frame_default_buttons.h"
 #include "skin/frame/skinned_control.h"
 #include "skin/menu/skin_popup_menu.h"
@@ -54,6 +55,8 @@ TksSkinFrame::TksSkinFrame(TComponent* owner) : TComponent(owner) {
   KX_ASSERT(m_form && "a skinned window frame belongs to a form");
   m_form->BorderIcons = 0;
   m_form->OnShortCut = [this](TMsg& msg, bool& handled) { ShortCut(msg, handled); };
+  m_accessibleParts = std::make_unique<TksFrameAccessibleParts>(*this);
+  m_form->SetFrameAccessibleParts(m_accessibleParts.get());
   m_previousProc = m_form->WindowProc;
   m_form->WindowProc = [this](TMessage& m) { FrameWndProc(m); };
   m_systemMenu = new TksSkinPopupMenu(this);  // owned by the frame
@@ -75,6 +78,7 @@ TksSkinFrame::~TksSkinFrame() {
   StopTimers();
   m_objects.clear();
   if (m_form && !m_form->Destroying()) {
+    m_form->SetFrameAccessibleParts(nullptr);
     m_form->WindowProc = m_previousProc;
     m_form->OnShortCut = nullptr;
   }

@@ -18,6 +18,7 @@ namespace kx {
 
 class TksSkinData;
 class TksSkinPopupMenu;
+class TksFrameAccessibleParts;
 
 // The frame's own border icons besides the form's.
 inline constexpr TBorderIcons biRollUp = 8;
@@ -239,6 +240,8 @@ class TksSkinFrame : public TComponent, public TksFrameObjectHost, public TksSki
   int m_width = 0, m_height = 0;
   TksFrameGeometry m_geometry;
   std::vector<std::unique_ptr<TksActiveSkinObject>> m_objects;
+  // The caption buttons for assistive technology, named to the form.
+  std::unique_ptr<TksFrameAccessibleParts> m_accessibleParts;
   // Indexes into m_objects; -1 for none.
   int m_hover = -1, m_previousHover = -1, m_pressed = -1;
   TksWindowState m_windowState = TksWindowState::wsNormal;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/forms/image_list.h"
+#include "platform/forms/window_accessibles.h"
 #include "platform/window/api.h"
 #include "skin/data/skin_data.h"
 #include "skin/draw/skin_graphics.h"
@@ -56,6 +57,7 @@ TksSkinPopupWindow::TksSkinPopupWindow(TksSkinMenu& menu, TMenuItem& parent, int
 }
 
 TksSkinPopupWindow::~TksSkinPopupWindow() {
+  m_accessible.reset();
   if (!WindowSystemExists()) return;
   if (m_mouseTimer) KillTimer(nullptr, m_mouseTimer);
   if (m_scrollTimer) KillTimer(nullptr, m_scrollTimer);
@@ -185,6 +187,7 @@ void TksSkinPopupWindow::Show(const TRect& anchor, bool submenu) {
   }
   SetWindowPos(m_handle, HWND_TOPMOST, at.X, at.Y, 0, 0,
                SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
+  m_accessible.emplace([this] { return MakeAccessible(); });
   m_mouseTimer = WindowSystem().SetTimer(nullptr, 0, kMousePoll, [this] { MouseTimer(); });
   for (int i = 0; i < static_cast<int>(m_items.size()); ++i) {
     if (m_items[static_cast<std::size_t>(i)]->Selectable()) {
@@ -293,6 +296,7 @@ void TksSkinPopupWindow::ActivateItem(int index, bool byMouse) {
   if (index < 0 || index >= static_cast<int>(m_items.size())) return;
   TksSkinMenuItem& item = *m_items[static_cast<std::size_t>(index)];
   item.ActiveFlag = true;
+  ReportHighlight(m_accessible ? m_accessible->Existing() : nullptr, index);
   bool submenuOpen = item.DownFlag;
   for (int i = 0; i < static_cast<int>(m_items.size()); ++i) {
     TksSkinMenuItem& other = *m_items[static_cast<std::size_t>(i)];
@@ -532,6 +536,16 @@ void TksSkinPopupWindow::KeyDown(std::uint16_t key) {
     default:
       return;
   }
+}
+
+AccessiblePtr TksSkinPopupWindow::MakeAccessible() {
+  auto item = [this](int i) -> TksSkinMenuItem& { return *m_items[static_cast<std::size_t>(i)]; };
+  return MakePopupMenuAccessible(
+      m_handle, {.Count = [this] { return static_cast<int>(m_items.size()); },
+                 .Item = [item](int i) -> const TMenuItem& { return item(i).Item(); },
+                 .ItemRect = [item](int i) { return item(i).Shown ? item(i).Rect : TRect{}; },
+                 .Highlighted = [item](int i) { return item(i).Highlighted(); },
+                 .Choose = [this](int i) { Choose(i); }});
 }
 
 }  // namespace kx

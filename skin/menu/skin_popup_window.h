@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/forms/accessibility.h"
 #include "platform/window/window.h"
 #include "skin/draw/skin_drawing.h"
 #include "skin/menu/skin_menu_item.h"
@@ -68,6 +70,7 @@ class TksSkinPopupWindow {
   void StepKey(int direction);
   // Shows the items from the end of the list upwards (keyboard wrap to the last item).
   void ShowLastItems();
+  AccessiblePtr MakeAccessible();
 
   TksSkinMenu& m_menu;
   TksMenuLook m_look;
@@ -87,6 +90,8 @@ class TksSkinPopupWindow {
   std::uintptr_t m_mouseTimer = 0;
   std::uintptr_t m_scrollTimer = 0;
   TPoint m_lastCursor{-100000, -100000};
+  // A popup menu for assistive technology while the window is shown.
+  std::optional<AccessibleWindowRegistration> m_accessible;
 };
 
 }  // namespace kx

@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/dialogs.h"
+#include "platform/forms/edit.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/hint_window.h"
 #include "platform/forms/label.h"
+#include "platform/forms/menus.h"
+#include "platform/forms/page_control.h"
 #include "platform/window/test_driver.h"
 
 namespace kx {
@@ -227,6 +232,201 @@ TEST_F(AccessibleTest, FocusNameEnablingVisibilityAndActivationAreNotified) {
   log.events.clear();
   form->Hide();
   EXPECT_TRUE(log.Saw(AccessibleEventKind::WindowDestroyed, form->GetAccessible()));
+}
+
+TEST_F(AccessibleTest, AMessageBoxIsAnAlertWithItsTextAndAnOkButtonThatAnswersIt) {
+  EventLog log;
+  AccessiblePtr box;
+  bool inside = false;
+  session.driver.WhenModal([&](TestDriver&) {
+    inside = true;
+    std::vector<AccessiblePtr> windows = Screen().Accessibility().TopLevelWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    box = windows[0];
+    EXPECT_EQ(box->Role(), AccessibleRole::Alert);
+    EXPECT_EQ(box->Name(), "Title");
+    EXPECT_TRUE(box->States().Has(AccessibleState::Modal));
+    EXPECT_TRUE(box->States().Has(AccessibleState::Showing));
+    EXPECT_EQ(log.events.front().Kind, AccessibleEventKind::WindowCreated);
+    EXPECT_EQ(log.events.front().Source, box);
+    ASSERT_EQ(box->ChildCount(), 2);
+    AccessiblePtr text = box->Child(0);
+    AccessiblePtr ok = box->Child(1);
+    EXPECT_EQ(text->Role(), AccessibleRole::Label);
+    EXPECT_EQ(text->Name(), "Something happened.");
+    EXPECT_TRUE(box->Extents().Contains(text->Extents()));
+    EXPECT_EQ(ok->Role(), AccessibleRole::PushButton);
+    EXPECT_EQ(ok->Name(), "OK");
+    EXPECT_TRUE(ok->States().Has(AccessibleState::Focused));
+    EXPECT_EQ(ok->Parent(), box);
+    EXPECT_EQ(box->AccessibleAt(ok->Extents().TopLeft()), ok);
+    EXPECT_TRUE(ok->DoAction(0));
+  });
+  MessageBox("Something happened.", "Title", TMsgDlgIcon::None);
+  ASSERT_TRUE(inside);
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->Defunct());
+  EXPECT_TRUE(Screen().Accessibility().TopLevelWindows().empty());
+  EXPECT_EQ(log.events.back().Kind, AccessibleEventKind::WindowDestroyed);
+}
+
+TEST_F(AccessibleTest, AnEditIsATextFieldWhoseTextCaretAndSelectionCanBeReadAndSet) {
+  auto* edit = new TEdit(form);
+  edit->SetParent(form);
+  edit->SetBounds(10, 10, 120, 21);
+  edit->OnChange = [&](TObject*) { edit->Tag++; };
+  form->Show();
+  AccessiblePtr object = edit->GetAccessible();
+  EXPECT_EQ(object->Role(), AccessibleRole::Text);
+  AccessibleText* text = object->GetText();
+  AccessibleEditableText* editable = object->GetEditableText();
+  ASSERT_TRUE(text && editable);
+  ASSERT_TRUE(editable->SetTextContents("gr\xc3\xbcn gelb"));
+  EXPECT_EQ(edit->Text(), "gr\xc3\xbcn gelb");
+  EXPECT_EQ(edit->Tag, 1);  // the change ran as the setter runs it
+  EXPECT_EQ(text->CharacterCount(), 9);
+  EXPECT_EQ(text->GetText(2, 4), "\xc3\xbcn");
+  EXPECT_EQ(text->GetText(7, 100), "lb");
+  EXPECT_EQ(text->GetText(-5, 2), "gr");
+  EXPECT_TRUE(editable->InsertText(4, ","));
+  EXPECT_EQ(edit->Text(), "gr\xc3\xbcn, gelb");
+  EXPECT_TRUE(editable->DeleteText(0, 6));
+  EXPECT_EQ(edit->Text(), "gelb");
+  EXPECT_TRUE(text->SetSelection(1, 3));
+  EXPECT_EQ(edit->SelText(), "el");
+  EXPECT_EQ(text->Selection(), std::make_pair(1, 3));
+  EXPECT_EQ(text->CaretOffset(), 3);
+  TRect first = text->CharacterExtents(0);
+  TRect second = text->CharacterExtents(1);
+  EXPECT_FALSE(first.IsEmpty());
+  EXPECT_EQ(first.Right, second.Left);
+  EXPECT_TRUE(object->Extents().Contains(first));
+  edit->SetReadOnly(true);
+  EXPECT_FALSE(editable->SetTextContents("x"));
+  EXPECT_TRUE(object->States().Has(AccessibleState::ReadOnly));
+  EXPECT_EQ(edit->Text(), "gelb");
+  // A password character hides the text from assistive technology as from the eye.
+  edit->SetPasswordChar('#');
+  EXPECT_EQ(object->Role(), AccessibleRole::PasswordText);
+  EXPECT_EQ(text->GetText(0, -1), "****");
+  EXPECT_EQ(text->GetText(1, 2), "*");
+}
+
+TEST_F(AccessibleTest, APageControlIsATabListWhoseVisibleTabsActivateAsClicked) {
+  form->BorderStyle = TFormBorderStyle::bsNone;
+  form->SetBounds(0, 0, 400, 300);
+  auto* pages = new TPageControl(form);
+  pages->SetParent(form);
+  pages->SetAlign(TAlign::alClient);
+  std::vector<TTabSheet*> sheets;
+  for (const char* caption : {"About", "Football", "Extra"}) {
+    auto* sheet = new TTabSheet(form);
+    sheet->SetCaption(caption);
+    sheet->SetPageControl(pages);
+    sheets.push_back(sheet);
+  }
+  int changes = 0;
+  pages->OnChange = [&](TObject*) { ++changes; };
+  sheets[2]->SetTabVisible(false);
+  form->Show();
+  EventLog log;
+  AccessiblePtr list = pages->GetAccessible();
+  EXPECT_EQ(list->Role(), AccessibleRole::PageTabList);
+  ASSERT_EQ(list->ChildCount(), 2);
+  AccessiblePtr football = list->Child(1);
+  EXPECT_EQ(football->Role(), AccessibleRole::PageTab);
+  EXPECT_EQ(football->Name(), "Football");
+  EXPECT_EQ(football->Extents(), pages->ItemRect(1).Offset(pages->ClientToScreen({0, 0})));
+  EXPECT_TRUE(football->States().Has(AccessibleState::Showing));
+  EXPECT_FALSE(football->States().Has(AccessibleState::Selected));
+  EXPECT_TRUE(list->Child(0)->States().Has(AccessibleState::Selected));
+  EXPECT_EQ(football->ActionName(0), "activate");
+  ASSERT_TRUE(football->DoAction(0));
+  EXPECT_EQ(pages->ActivePage(), sheets[1]);
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(football->States().Has(AccessibleState::Selected));
+  EXPECT_TRUE(log.SawState(football, AccessibleState::Selected, true));
+  EXPECT_TRUE(log.Saw(AccessibleEventKind::SelectionChanged, list));
+  ASSERT_TRUE(list->GetSelection()->SelectChild(0));
+  EXPECT_EQ(pages->ActivePage(), sheets[0]);
+  EXPECT_FALSE(list->GetSelection()->SelectChild(2));  // the hidden tab is not there
+  log.events.clear();
+  sheets[2]->SetTabVisible(true);
+  EXPECT_EQ(list->ChildCount(), 3);
+  EXPECT_TRUE(log.Saw(AccessibleEventKind::ChildrenChanged, list));
+}
+
+TEST_F(AccessibleTest, AnOpenPopupMenuListsItsItemsWithShortcutsAndClicksThem) {
+  form->Show();
+  TPopupMenu menu(nullptr);
+  auto add = [&](const char* caption, bool enabled, TShortCut shortCut = scNone) {
+    auto* item = new TMenuItem(&menu);
+    item->Caption = caption;
+    item->Enabled = enabled;
+    item->ShortCut = shortCut;
+    menu.Items().Add(item);
+    return item;
+  };
+  int copies = 0;
+  add("&Copy", true, ShortCut('C', ssCtrl))->OnClick = [&](TObject*) { ++copies; };
+  add("-", true);
+  add("Paste", false);
+  add("Select all", true);
+  EventLog log;
+  AccessiblePtr popup;
+  session.driver.WhenModal([&](TestDriver& driver) {
+    std::vector<AccessiblePtr> windows = Screen().Accessibility().TopLevelWindows();
+    ASSERT_EQ(windows.size(), 2u);  // the form, then the menu
+    popup = windows[1];
+    EXPECT_EQ(popup->Role(), AccessibleRole::PopupMenu);
+    ASSERT_EQ(popup->ChildCount(), 4);
+    AccessiblePtr copy = popup->Child(0);
+    EXPECT_EQ(copy->Role(), AccessibleRole::MenuItem);
+    EXPECT_EQ(copy->Name(), "Copy");
+    EXPECT_EQ(copy->ActionKeyBinding(0), "Ctrl+C");
+    EXPECT_TRUE(copy->States().Has(AccessibleState::Enabled));
+    EXPECT_TRUE(popup->Extents().Contains(copy->Extents()));
+    EXPECT_EQ(popup->Child(1)->Role(), AccessibleRole::Separator);
+    AccessiblePtr paste = popup->Child(2);
+    EXPECT_EQ(paste->Name(), "Paste");
+    EXPECT_FALSE(paste->States().Has(AccessibleState::Enabled));
+    EXPECT_EQ(paste->ActionCount(), 0);
+    // The keyboard's highlight is reported as the menu's active descendant.
+    EXPECT_TRUE(copy->States().Has(AccessibleState::Selected));
+    driver.PressKey(VK_DOWN);
+    AccessiblePtr selectAll = popup->Child(3);
+    EXPECT_TRUE(selectAll->States().Has(AccessibleState::Selected));
+    EXPECT_FALSE(copy->States().Has(AccessibleState::Selected));
+    ASSERT_FALSE(log.events.empty());
+    EXPECT_EQ(log.events.back().Kind, AccessibleEventKind::FocusChanged);
+    EXPECT_EQ(log.events.back().Source, selectAll);
+    EXPECT_TRUE(log.Saw(AccessibleEventKind::ActiveDescendantChanged, popup));
+    EXPECT_TRUE(copy->DoAction(0));
+  });
+  menu.Popup(100, 100);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(copies, 1);
+  EXPECT_TRUE(popup->Defunct());
+}
+
+TEST_F(AccessibleTest, AShownHintIsAToolTipNamedByItsText) {
+  EventLog log;
+  THintWindow hint;
+  hint.ActivateHint(TRect::FromSize(50, 60, 80, 20), "First tip");
+  std::vector<AccessiblePtr> windows = Screen().Accessibility().TopLevelWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  AccessiblePtr tip = windows[0];
+  EXPECT_EQ(tip->Role(), AccessibleRole::ToolTip);
+  EXPECT_EQ(tip->Name(), "First tip");
+  EXPECT_EQ(tip->Extents(), TRect::FromSize(50, 60, 80, 20));
+  EXPECT_TRUE(log.Saw(AccessibleEventKind::WindowCreated, tip));
+  hint.ActivateHint(TRect::FromSize(50, 60, 80, 20), "Second tip");
+  EXPECT_EQ(tip->Name(), "Second tip");
+  EXPECT_TRUE(log.Saw(AccessibleEventKind::NameChanged, tip));
+  hint.ReleaseHandle();
+  EXPECT_TRUE(tip->Defunct());
+  EXPECT_TRUE(log.Saw(AccessibleEventKind::WindowDestroyed, tip));
+  EXPECT_TRUE(Screen().Accessibility().TopLevelWindows().empty());
 }
 
 }  // namespace

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/control_accessible.h"
+
+namespace kx {
+
+class EditBuffer;
+
+// One thing a user can do to a control, as assistive technology offers it.
+struct AccessibleAction {
+  std::string Name;  // "click", "toggle", "activate" …
+  std::function<void()> Run;
+  std::string KeyBinding;  // the key that does the same; empty for none
+};
+
+// A control whose object differs from the base in its role, a few states and
+// its actions: labels, images, buttons, check boxes, links. The actions run
+// only while the control is enabled and showing.
+class SimpleControlAccessible : public ControlAccessible {
+ public:
+  // Adds the control's own states to those of the base.
+  using StatesFunction = std::function<void(AccessibleStateSet&)>;
+  SimpleControlAccessible(TControl& control, AccessibleRole role,
+                          std::vector<AccessibleAction> actions = {},
+                          StatesFunction states = nullptr);
+
+ protected:
+  AccessibleRole GetRole() const override { return m_role; }
+  AccessibleStateSet GetStates() const override;
+  int GetActionCount() const override { return static_cast<int>(m_actions.size()); }
+  std::string GetActionName(int index) const override;
+  std::string GetActionKeyBinding(int index) const override;
+  bool DoActionAt(int index) override;
+
+ private:
+  AccessibleRole m_role;
+  std::vector<AccessibleAction> m_actions;
+  StatesFunction m_states;
+};
+
+// A link: a label whose click opens an address, which it names as its description.
+class LinkAccessible : public SimpleControlAccessible {
+ public:
+  LinkAccessible(TControl& control, std::function<std::string()> address,
+                 std::function<void()> open);
+  std::string Address() const { return Defunct() ? std::string() : m_address(); }
+
+ protected:
+  std::string GetDescription() const override { return m_address(); }
+
+ private:
+  std::function<std::string()> m_address;
+};
+
+// What a single-line text field lets its object reach; the control fills it in
+// with its own members.
+struct TextFieldAccess {
+  std::function<const EditBuffer&()> Buffer;
+  // Sets the whole text as the program's setter does (change handling included).
+  std::function<void(const std::string&)> SetText;
+  // Replaces the characters [start, end) with text as typing over a selection does.
+  std::function<void(int start, int end, const std::string&)> Replace;
+  // Selects [start, end), the caret at end.
+  std::function<void(int start, int end)> Select;
+  // The client rectangle of the character at a position.
+  std::function<TRect(int)> CharacterRect;
+  std::function<bool()> ReadOnly;
+  // Password text: the characters are shown as marks and never exposed.
+  std::function<bool()> Password;
+};
+
+// A single-line text field: text (or password text), editable text, caret and
+// selection over the field's EditBuffer.
+class TextFieldAccessible : public ControlAccessible,
+                            public AccessibleText,
+                            public AccessibleEditableText {
+ public:
+  TextFieldAccessible(TWinControl& control, TextFieldAccess access);
+
+  // Tells the observers that the field's text changed (all of it replaced)
+  // and where its caret is; nothing while nobody listens.
+  static void ReportTextChanged(TControl& control);
+  static void ReportCaretMoved(TControl& control);
+
+  int CharacterCount() const override;
+  std::string GetText(int start, int end) const override;
+  int CaretOffset() const override;
+  bool SetCaretOffset(int offset) override;
+  std::pair<int, int> Selection() const override;
+  bool SetSelection(int start, int end) override;
+  TRect CharacterExtents(int offset) const override;
+
+  bool SetTextContents(const std::string& text) override;
+  bool InsertText(int position, const std::string& text) override;
+  bool DeleteText(int start, int end) override;
+
+ protected:
+  AccessibleRole GetRole() const override;
+  AccessibleStateSet GetStates() const override;
+  AccessibleText* TextInterface() override { return this; }
+  AccessibleEditableText* EditableTextInterface() override { return this; }
+
+ private:
+  const EditBuffer& Buffer() const { return m_access.Buffer(); }
+  bool CanEdit() const;
+  bool IsPassword() const { return m_access.Password && m_access.Password(); }
+  int Clamp(int offset) const;
+  TextFieldAccess m_access;
+  int m_reportedLength = 0;
+};
+
+// A page control: a page tab list whose children are its visible tabs and
+// whose selection is the active tab.
+class PageTabListAccessible : public ControlAccessible, public AccessibleSelection {
+ public:
+  // activate: chooses a tab as the user does (a click on it).
+  PageTabListAccessible(TPageControl& control, std::function<void(int tab)> activate);
+  // Activates the tab as the user does; false for a tab that is not there.
+  bool ActivateTab(int tab);
+
+  int SelectedChildCount() const override;
+  AccessiblePtr SelectedChild(int n) override;
+  bool IsChildSelected(int childIndex) const override;
+  bool SelectChild(int childIndex) override { return ActivateTab(childIndex); }
+  bool DeselectChild(int) override { return false; }
+
+ protected:
+  AccessibleRole GetRole() const override { return AccessibleRole::PageTabList; }
+  std::vector<TControl*> ChildControls() const override;
+  AccessibleSelection* SelectionInterface() override { return this; }
+
+ private:
+  TPageControl& Pages() const;
+  std::function<void(int)> m_activate;
+};
+
+// A tab sheet: a page tab named by its caption, at its tab's place, selected
+// while active, with the page's controls as its children.
+class PageTabAccessible : public ControlAccessible {
+ public:
+  explicit PageTabAccessible(TTabSheet& sheet);
+
+ protected:
+  AccessibleRole GetRole() const override { return AccessibleRole::PageTab; }
+  AccessibleStateSet GetStates() const override;
+  TRect GetExtents() const override;
+  int GetActionCount() const override { return 1; }
+  std::string GetActionName(int) const override { return "activate"; }
+  bool DoActionAt(int index) override;
+
+ private:
+  TTabSheet& Sheet() const;
+};
+
+}  // namespace kx

@@ -1,0 +1,123 @@
+#include "skin/frame/frame_accessible.h"
+
+#include <algorithm>
+
+#include "platform/forms/forms.h"
+#include "platform/window/api.h"
+#include "skin/frame/skin_frame.h"
+
+namespace kx {
+
+namespace {
+
+// The name a caption button has when the skin gives it no hint.
+std::string FallbackName(TksStdCommand command) {
+  switch (command) {
+    case TksStdCommand::cmClose:
+      return "Close";
+    case TksStdCommand::cmMaximize:
+      return "Maximize";
+    case TksStdCommand::cmMinimize:
+      return "Minimize";
+    case TksStdCommand::cmSysMenu:
+      return "System menu";
+    case TksStdCommand::cmRollUp:
+      return "Roll Up";
+    case TksStdCommand::cmMinimizeToTray:
+      return "Minimize to Tray";
+    default:
+      return {};
+  }
+}
+
+class CaptionButtonAccessible : public Accessible {
+ public:
+  CaptionButtonAccessible(TksFrameAccessibleParts& parts, TksActiveSkinObject& object)
+      : m_parts(parts), m_object(object) {}
+
+ protected:
+  AccessibleRole GetRole() const override { return AccessibleRole::PushButton; }
+  std::string GetName() const override {
+    return m_object.Hint.empty() ? FallbackName(m_object.Command()) : m_object.Hint;
+  }
+  AccessibleStateSet GetStates() const override {
+    AccessibleStateSet states;
+    bool showing =
+        m_object.Visible && Form().GetAccessible()->States().Has(AccessibleState::Showing);
+    states.Set(AccessibleState::Enabled, m_object.Enabled)
+        .Set(AccessibleState::Sensitive, m_object.Enabled);
+    states.Set(AccessibleState::Visible, m_object.Visible).Set(AccessibleState::Showing, showing);
+    states.Set(AccessibleState::HasPopup, m_object.Command() == TksStdCommand::cmSysMenu);
+    return states;
+  }
+  TRect GetExtents() const override {
+    if (!Form().HandleAllocated()) return {};
+    TRect window = WindowSystem().GetWindowRect(Form().Handle());
+    return m_object.ObjectRect.Offset(window.TopLeft());
+  }
+  AccessiblePtr GetParent() const override { return Form().GetAccessible(); }
+  int GetActionCount() const override { return 1; }
+  std::string GetActionName(int) const override { return "press"; }
+  bool DoActionAt(int) override {
+    if (!m_parts.Holds(&m_object) || !m_object.Enabled || !m_object.Visible) return false;
+    if (m_object.Command() == TksStdCommand::cmSysMenu) {
+      m_parts.Frame().OpenSystemMenu(m_object.ObjectRect, &m_object);
+    } else {
+      m_parts.Frame().RunCommand(m_object.Command());
+    }
+    return true;
+  }
+
+ private:
+  TCustomForm& Form() const { return static_cast<TCustomForm&>(*m_parts.Frame().Owner()); }
+  TksFrameAccessibleParts& m_parts;
+  TksActiveSkinObject& m_object;
+};
+
+}  // namespace
+
+TksFrameAccessibleParts::~TksFrameAccessibleParts() {
+  for (auto& [object, accessible] : m_objects) accessible->Detach();
+}
+
+bool TksFrameAccessibleParts::Holds(const TksActiveSkinObject* object) const {
+  const auto& objects = m_frame.Objects();
+  return std::any_of(objects.begin(), objects.end(),
+                     [object](const auto& o) { return o.get() == object; });
+}
+
+std::vector<TksActiveSkinObject*> TksFrameAccessibleParts::Buttons() const {
+  std::vector<TksActiveSkinObject*> buttons;
+  for (const auto& object : m_frame.Objects()) {
+    if (object->Command() != TksStdCommand::cmDefault && object->Shown() && object->Visible)
+      buttons.push_back(object.get());
+  }
+  return buttons;
+}
+
+void TksFrameAccessibleParts::Prune() {
+  for (auto it = m_objects.begin(); it != m_objects.end();) {
+    if (Holds(it->first)) {
+      ++it;
+    } else {
+      it->second->Detach();
+      it = m_objects.erase(it);
+    }
+  }
+}
+
+int TksFrameAccessibleParts::PartCount() const {
+  return static_cast<int>(Buttons().size());
+}
+
+AccessiblePtr TksFrameAccessibleParts::Part(int index) {
+  Prune();
+  std::vector<TksActiveSkinObject*> buttons = Buttons();
+  if (index < 0 || index >= static_cast<int>(buttons.size())) return nullptr;
+  TksActiveSkinObject* button = buttons[static_cast<std::size_t>(index)];
+  AccessiblePtr& object = m_objects[button];
+  if (!object) object = std::make_shared<CaptionButtonAccessible>(*this, *button);
+  return object;
+}
+
+}  // namespace kx

@@ -1,0 +1,141 @@
+#include "grid/grid_accessible.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/grid/two_column_grid.h"
+
+namespace kx {
+namespace {
+
+class GridAccessibleTest : public TwoColumnGridTest {
+ protected:
+  GridAccessibleTest() {
+    first->Header().SetCaption(u"Home");
+    second->Header().SetCaption(u"Away");
+    hidden->Header().SetCaption(u"Hidden");
+    hidden->SetCollection(&grid->Columns());
+    hidden->SetVisible(false);
+  }
+  AccessiblePtr Table() { return grid->GetAccessible(); }
+  AccessibleTable& Model() { return *Table()->GetTable(); }
+  TDgTextColumn* hidden = new TDgTextColumn(form);
+};
+
+TEST_F(GridAccessibleTest, ATableCountsItsVisibleColumnsInDisplayOrderAndItsRows) {
+  AddRows(30);
+  grid->SetCells(1, 4, u"B\u00e9ta");
+  EXPECT_EQ(Table()->Role(), AccessibleRole::Table);
+  EXPECT_TRUE(Table()->States().Has(AccessibleState::ManagesDescendants));
+  EXPECT_EQ(Model().RowCount(), 30);
+  EXPECT_EQ(Model().ColumnCount(), 2);
+  EXPECT_EQ(Model().ColumnName(0), "Home");
+  EXPECT_EQ(Model().ColumnName(1), "Away");
+  EXPECT_EQ(Model().ColumnName(2), "");
+  EXPECT_EQ(Model().CellAt(4, 1)->Name(), "B\xc3\xa9ta");
+  grid->Columns().MovePosition(1, 0);
+  EXPECT_EQ(Model().ColumnName(0), "Away");
+  EXPECT_EQ(Model().CellAt(4, 0)->Name(), "B\xc3\xa9ta");
+  EXPECT_EQ(Model().CellAt(4, 1)->Name(), "row 4");
+  // Outside the table nothing is made.
+  EXPECT_EQ(Model().CellAt(30, 0), nullptr);
+  EXPECT_EQ(Model().CellAt(-1, 0), nullptr);
+  EXPECT_EQ(Model().CellAt(0, 2), nullptr);
+  EXPECT_EQ(Model().ColumnHeader(2), nullptr);
+}
+
+TEST_F(GridAccessibleTest, ChildrenAreTheHeadersThenTheCellsRowByRow) {
+  AddRows(30);
+  AccessiblePtr table = Table();
+  EXPECT_EQ(table->ChildCount(), 2 * 31);
+  EXPECT_EQ(table->Child(1)->Role(), AccessibleRole::ColumnHeader);
+  EXPECT_EQ(table->Child(1)->Name(), "Away");
+  AccessiblePtr cell = table->Child(2 + 2 * 7 + 0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->Name(), "row 7");
+  EXPECT_EQ(cell->IndexInParent(), 2 + 2 * 7);
+  EXPECT_EQ(cell->GetTableCell()->Row(), 7);
+  EXPECT_EQ(cell->GetTableCell()->Column(), 0);
+  EXPECT_EQ(cell->Parent(), table);
+  EXPECT_EQ(Model().RowOfChild(1), -1);  // a header
+  EXPECT_EQ(Model().ColumnOfChild(2 + 2 * 29 + 1), 1);
+  EXPECT_EQ(table->Child(2 * 31), nullptr);
+  // A cell someone holds is the same object when asked for again.
+  EXPECT_EQ(Model().CellAt(7, 0), cell);
+}
+
+TEST_F(GridAccessibleTest, CellsLieWhereTheGridDrawsThemAndShowOnlyInView) {
+  AddRows(30);
+  GridLayout layout = Layout();
+  AccessiblePtr cell = Model().CellAt(2, 1);
+  TRect expected = layout.CellRect(*second, 2).Offset(grid->ClientToScreen({0, 0}));
+  EXPECT_EQ(cell->Extents(), expected);
+  EXPECT_TRUE(cell->States().Has(AccessibleState::Showing));
+  EXPECT_EQ(Table()->AccessibleAt({expected.Left + 3, expected.Top + 3}), cell);
+  AccessiblePtr header = Model().ColumnHeader(0);
+  EXPECT_EQ(header->Extents().Top, grid->ClientToScreen({0, 0}).Y);
+  EXPECT_EQ(Table()->AccessibleAt(header->Extents().TopLeft()), header);
+  AccessiblePtr below = Model().CellAt(25, 0);
+  EXPECT_FALSE(below->States().Has(AccessibleState::Showing));
+  EXPECT_TRUE(below->Extents().IsEmpty());
+  ASSERT_TRUE(below->DoAction(0));  // selecting it scrolls it into view
+  EXPECT_EQ(grid->SelectedRow(), 25);
+  EXPECT_TRUE(below->States().Has(AccessibleState::Showing));
+  EXPECT_TRUE(below->States().Has(AccessibleState::Selected));
+  EXPECT_EQ(Model().SelectedRows(), std::vector<int>{25});
+  AccessibleSelection* selection = Table()->GetSelection();
+  EXPECT_EQ(selection->SelectedChildCount(), 2);
+  EXPECT_EQ(selection->SelectedChild(1), Model().CellAt(25, 1));
+  EXPECT_TRUE(selection->IsChildSelected(Model().ChildIndexOfCell(25, 0)));
+  EXPECT_TRUE(selection->SelectChild(Model().ChildIndexOfCell(3, 1)));
+  EXPECT_EQ(grid->SelectedRow(), 3);
+}
+
+TEST_F(GridAccessibleTest, ACellHeldOverARefillAnswersTheRowThatIsThereOrNothing) {
+  AddRows(10);
+  AccessiblePtr cell = Model().CellAt(8, 0);
+  grid->ClearRows();
+  EXPECT_EQ(cell->Name(), "");
+  EXPECT_FALSE(cell->States().Has(AccessibleState::Showing));
+  EXPECT_FALSE(cell->DoAction(0));
+  EXPECT_EQ(cell->IndexInParent(), -1);
+  AddRows(9);
+  EXPECT_EQ(cell->Name(), "row 8");
+  delete form;
+  form = nullptr;
+  EXPECT_EQ(cell->Name(), "");
+  EXPECT_EQ(cell->Parent(), nullptr);
+}
+
+TEST_F(GridAccessibleTest, ARefillIsReportedOnceAndKeysMoveTheActiveDescendant) {
+  AddRows(5);
+  struct Log : AccessibleObserver {
+    std::vector<AccessibleEvent> events;
+    void Notify(const AccessibleEvent& e) override { events.push_back(e); }
+  } log;
+  Screen().Accessibility().Subscribe(&log);
+  AccessiblePtr table = Table();
+  grid->ClearRows();
+  AddRows(50);  // settles: the posted report arrives
+  int refills = 0;
+  for (const AccessibleEvent& e : log.events)
+    refills += e.Kind == AccessibleEventKind::ChildrenChanged && e.Source == table;
+  EXPECT_EQ(refills, 1);
+  grid->SetFocus();
+  grid->SetSelectedRow(0);
+  log.events.clear();
+  session.driver.PressKey(VK_DOWN);
+  Settle();
+  Screen().Accessibility().Unsubscribe(&log);
+  EXPECT_EQ(grid->SelectedRow(), 1);
+  auto active = std::find_if(log.events.begin(), log.events.end(), [](const auto& e) {
+    return e.Kind == AccessibleEventKind::ActiveDescendantChanged;
+  });
+  ASSERT_NE(active, log.events.end());
+  EXPECT_EQ(active->Source, table);
+  EXPECT_EQ(active->Child->GetTableCell()->Row(), 1);
+  EXPECT_TRUE(active->Child->States().Has(AccessibleState::Selected));
+  EXPECT_TRUE(active->Child->States().Has(AccessibleState::Focused));
+}
+
+}  // namespace
+}  // namespace kx

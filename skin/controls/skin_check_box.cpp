@@ -222,16 +222,25 @@ void TksSkinCheckRadioBox::MouseDown(TMouseButton button, TShiftState shift, int
   if (button != TMouseButton::mbLeft) return;
   if (m_canFocused && CanFocus()) SetFocus();
   if (HandleAllocated()) SetCapture(Handle());
-  if (!m_mouseIn) {
-    m_mouseIn = true;
-    Invalidate();
-  }
+  SetMouseIn(true);
+}
+
+void TksSkinCheckRadioBox::SetMouseIn(bool value) {
+  if (value == m_mouseIn) return;
+  m_mouseIn = value;
+  Invalidate();
+}
+
+void TksSkinCheckRadioBox::MouseMove(TShiftState shift, int x, int y) {
+  TksSkinCustomControl::MouseMove(shift, x, y);
+  if (HandleAllocated() && GetCapture() == Handle())
+    SetMouseIn(ClientRect().Contains(TPoint{x, y}));
 }
 
 void TksSkinCheckRadioBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   TksSkinCustomControl::MouseUp(button, shift, x, y);  // OnMouseUp first
   if (HandleAllocated() && GetCapture() == Handle()) ReleaseCapture();
-  m_mouseIn = ClientRect().Contains(TPoint{x, y});
+  SetMouseIn(ClientRect().Contains(TPoint{x, y}));
   if (button != TMouseButton::mbLeft || !m_mouseIn) return;
   if (AllowGrayed && !m_radio && m_state == TCheckBoxState::cbUnchecked) {
     SetState(TCheckBoxState::cbGrayed);

@@ -47,6 +47,8 @@ class TksSkinCheckRadioBox : public TksSkinCustomControl {
   void MouseLeave() override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  // While the box holds the mouse, leaving and coming back show in its mark.
+  void MouseMove(TShiftState shift, int x, int y) override;
   void KeyUp(std::uint16_t& key, TShiftState shift) override;
   // The focus rectangle comes and goes with the focus.
   void DoEnter() override;
@@ -65,6 +67,7 @@ class TksSkinCheckRadioBox : public TksSkinCustomControl {
   // the focus rectangle surrounds: the caption, or the image without a caption.
   TRect DrawCaption(TCanvas& canvas, int x, const TFont& font, TColor color);
   void DrawFocus(TCanvas& canvas, const TRect& around, TColor brush);
+  void SetMouseIn(bool value);
 
   bool m_checked = false;
   bool m_radio = false;

@@ -51,6 +51,27 @@ TEST_F(CheckBoxTest, TheMarkFollowsCheckedAndTheMouse) {
   EXPECT_TRUE(ShowsMark(box, kActiveCheck));
 }
 
+TEST_F(CheckBoxTest, LeavingDuringAPressDropsTheHoverMarkAndComingBackShowsItAgain) {
+  TksSkinCheckRadioBox& box = Box(data);
+  const TRect kActiveUncheck{15, 60, 30, 75};
+  session.driver.MoveTo(OnScreen(box, {8, 12}));
+  session.driver.Press();
+  Settle();
+  EXPECT_TRUE(ShowsMark(box, kActiveUncheck));
+  session.driver.MoveTo(OnScreen(box, {8, 60}));  // below the box, still held
+  Settle();
+  EXPECT_FALSE(box.MouseIn());
+  EXPECT_TRUE(ShowsMark(box, kUncheck));
+  session.driver.MoveTo(OnScreen(box, {10, 12}));
+  Settle();
+  EXPECT_TRUE(ShowsMark(box, kActiveUncheck));
+  session.driver.MoveTo(OnScreen(box, {8, 60}));
+  session.driver.Release();
+  Settle();
+  EXPECT_FALSE(box.Checked());  // released outside: no toggle
+  EXPECT_TRUE(ShowsMark(box, kUncheck));
+}
+
 TEST_F(CheckBoxTest, AGrayedBoxShowsTheCheckedMarkHalfWayToWhite) {
   TksSkinCheckRadioBox& box = Box(data);
   box.SetState(TCheckBoxState::cbGrayed);

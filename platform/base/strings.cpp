@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 #include <langinfo.h>
+#include <locale.h>
+#include <wctype.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -260,6 +262,70 @@ std::string UpperCaseAscii(std::string_view text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return out;
+}
+
+namespace {
+
+enum class LetterCase { Upper, Lower };
+
+// The case tables of Unicode come with the C library's built-in UTF-8 locale,
+// whatever locale the program runs in; without it only ASCII letters map.
+class UnicodeCaseTables {
+ public:
+  UnicodeCaseTables() : m_locale(newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr)) {}
+  ~UnicodeCaseTables() {
+    if (m_locale) freelocale(m_locale);
+  }
+  UnicodeCaseTables(const UnicodeCaseTables&) = delete;
+  UnicodeCaseTables& operator=(const UnicodeCaseTables&) = delete;
+
+  char32_t Map(char32_t c, LetterCase to) const {
+    const bool upper = to == LetterCase::Upper;
+    if (c < 0x80 || !m_locale) {
+      if (upper && c >= 'a' && c <= 'z') return c - 'a' + 'A';
+      if (!upper && c >= 'A' && c <= 'Z') return c - 'A' + 'a';
+      return c;
+    }
+    const auto wide = static_cast<wint_t>(c);
+    const wint_t mapped = upper ? towupper_l(wide, m_locale) : towlower_l(wide, m_locale);
+    return static_cast<char32_t>(mapped);
+  }
+
+ private:
+  locale_t m_locale;
+};
+
+std::string MapCaseUtf8(std::string_view text, LetterCase to) {
+  const UnicodeCaseTables tables;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char32_t c = 0;
+    const std::size_t length = DecodeUtf8(text, i, &c);
+    if (length == 0) {
+      out.push_back(text[i++]);
+      continue;
+    }
+    const char32_t mapped = tables.Map(c, to);
+    if (mapped == c) {
+      out.append(text.substr(i, length));
+    } else {
+      out += CodePointToUtf8(mapped);
+    }
+    i += length;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string UpperCaseUtf8(std::string_view text) {
+  return MapCaseUtf8(text, LetterCase::Upper);
+}
+
+std::string LowerCaseUtf8(std::string_view text) {
+  return MapCaseUtf8(text, LetterCase::Lower);
 }
 
 bool SameTextAscii(std::string_view a, std::string_view b) {

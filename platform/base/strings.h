@@ -42,6 +42,11 @@ std::u32string Utf16ToUtf32(std::u16string_view text);
 std::string_view Trim(std::string_view text);
 std::string LowerCaseAscii(std::string_view text);
 std::string UpperCaseAscii(std::string_view text);
+// Every character of UTF-8 text that has a simple (one to one) Unicode case
+// mapping, mapped; everything else, bytes outside well-formed sequences among
+// them, stays as it is. The character count never changes.
+std::string UpperCaseUtf8(std::string_view text);
+std::string LowerCaseUtf8(std::string_view text);
 bool SameTextAscii(std::string_view a, std::string_view b);
 
 }  // namespace kx

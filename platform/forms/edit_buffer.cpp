@@ -9,7 +9,7 @@ namespace kx {
 
 std::string ApplyCharCase(const std::string& text, TEditCharCase charCase) {
   if (charCase == TEditCharCase::ecNormal) return text;
-  return charCase == TEditCharCase::ecUpperCase ? UpperCaseAscii(text) : LowerCaseAscii(text);
+  return charCase == TEditCharCase::ecUpperCase ? UpperCaseUtf8(text) : LowerCaseUtf8(text);
 }
 
 void EditBuffer::Store(std::string text) {

@@ -9,7 +9,8 @@ namespace kx {
 
 enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 
-// Upper- or lower-cases the ASCII letters of UTF-8 text; other bytes stay.
+// Upper- or lower-cases every letter of UTF-8 text that has a simple case
+// mapping; other characters and stray bytes stay.
 std::string ApplyCharCase(const std::string& text, TEditCharCase charCase);
 
 // The one model of editable single-line text: UTF-8 storage with a caret, a

@@ -92,5 +92,34 @@ TEST(Utf8Characters, CodePointsEncodeAndUnencodableOnesBecomeTheReplacement) {
   EXPECT_EQ(CodePointToUtf8(0x110000), "\xEF\xBF\xBD");
 }
 
+TEST(Utf8Case, EveryLetterWithASimpleMappingChangesCaseWhateverTheLocale) {
+  for (const char* locale : {"C", "ru_RU.CP1251"}) {
+    LocaleScope scope(locale);
+    if (!scope.Ok()) continue;
+    // Latin, Greek, Cyrillic, a letter outside the basic plane, a title-case digraph.
+    EXPECT_EQ(UpperCaseUtf8("abz \u00e9\u00ff \u03b1\u03c9 \u0436 \U00010428 \u01c5"),
+              "ABZ \u00c9\u0178 \u0391\u03a9 \u0416 \U00010400 \u01c4")
+        << locale;
+    EXPECT_EQ(LowerCaseUtf8("ABZ \u00c9\u0178 \u0391\u03a9 \u0416 \U00010400 \u01c5"),
+              "abz \u00e9\u00ff \u03b1\u03c9 \u0436 \U00010428 \u01c6")
+        << locale;
+  }
+}
+
+TEST(Utf8Case, LettersWithoutASimpleMappingAndStrayBytesStay) {
+  // "\u00df" upper-cases to two letters only; a simple mapping has none.
+  EXPECT_EQ(UpperCaseUtf8("stra\u00dfe 1-2_3"), "STRA\u00dfE 1-2_3");
+  // Mappings that change the byte length keep the character count.
+  EXPECT_EQ(UpperCaseUtf8("\u0131"), "I");
+  EXPECT_EQ(LowerCaseUtf8("\u1e9e"), "\u00df");
+  EXPECT_EQ(Utf8CharCount(UpperCaseUtf8("a\u0131b")), 3);
+  // Bytes that start no well-formed sequence pass through untouched.
+  EXPECT_EQ(UpperCaseUtf8("a\xC3\xFF"
+                          "b\xE9"),
+            "A\xC3\xFF"
+            "B\xE9");
+  EXPECT_EQ(LowerCaseUtf8(""), "");
+}
+
 }  // namespace
 }  // namespace kx

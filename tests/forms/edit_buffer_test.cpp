@@ -115,12 +115,18 @@ TEST(EditBufferCharacters, BytesThatAreNotUtf8AreKeptOneCharacterEach) {
   EXPECT_EQ(b.Text(), odd);
 }
 
-TEST(EditBufferCharacters, CharCaseChangesOnlyAsciiLetters) {
+TEST(EditBufferCharacters, CharCaseChangesEveryLetterWithASimpleMapping) {
   EditBuffer b;
   b.CharCase = TEditCharCase::ecUpperCase;
   b.SetText("straße é");
-  EXPECT_EQ(b.Text(), "STRAßE é");
-  EXPECT_EQ(ApplyCharCase("ÀBC\xE9", TEditCharCase::ecLowerCase), "Àbc\xE9");
+  EXPECT_EQ(b.Text(), "STRAßE É");
+  b.MoveCaret(b.Length(), false);
+  ASSERT_TRUE(b.ReplaceSelection("ж"));
+  EXPECT_EQ(b.Text(), "STRAßE ÉЖ");
+  EXPECT_EQ(b.Length(), 9);
+  // A stray byte stays, and so does its place among the characters.
+  EXPECT_EQ(ApplyCharCase("ÀBC\xE9", TEditCharCase::ecLowerCase), "àbc\xE9");
+  EXPECT_EQ(ApplyCharCase("ÀBC\xE9", TEditCharCase::ecNormal), "ÀBC\xE9");
 }
 
 }  // namespace

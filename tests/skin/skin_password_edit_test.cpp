@@ -243,7 +243,7 @@ TEST_F(PasswordEditTest, TheSelectionTakesTheSkinsColoursAndGreysWhenDisabled) {
   EXPECT_EQ(PixelOf(field, {17, 9}), TColor{0x808080});
 }
 
-TEST_F(PasswordEditTest, CharCaseChangesTheAsciiLettersOfSetTypedAndPastedText) {
+TEST_F(PasswordEditTest, CharCaseChangesTheLettersOfSetTypedAndPastedText) {
   TksSkinPasswordEdit& field = Field(data);
   int changes = 0;
   field.OnChange = [&](TObject*) { ++changes; };
@@ -251,7 +251,7 @@ TEST_F(PasswordEditTest, CharCaseChangesTheAsciiLettersOfSetTypedAndPastedText) 
   EXPECT_EQ(changes, 1);
   // Setting the case converts the text already there, and reports the change.
   field.SetCharCase(TEditCharCase::ecUpperCase);
-  EXPECT_EQ(field.Text(), "AB\xC3\xA9Z1");  // é is no ASCII letter and stays
+  EXPECT_EQ(field.Text(), "AB\xC3\x89Z1");  // "ABÉZ1"
   EXPECT_EQ(changes, 2);
   field.SetText("pass word");
   EXPECT_EQ(field.Text(), "PASS WORD");
@@ -260,14 +260,15 @@ TEST_F(PasswordEditTest, CharCaseChangesTheAsciiLettersOfSetTypedAndPastedText) 
   EXPECT_EQ(changes, 3);
   ClickInto(field, 200);
   session.driver.TypeText("x");
-  session.system.SetClipboardText(u"yQ");
+  session.driver.TypeText("\xC3\xB1");  // "ñ"
+  session.system.SetClipboardText(u"y\u0444Q");
   session.driver.PressKey('V', TestDriver::Ctrl);
-  EXPECT_EQ(field.Text(), "PASS WORDXYQ");
+  EXPECT_EQ(field.Text(), "PASS WORDX\xC3\x91Y\xD0\xA4Q");  // "…XÑYФQ"
   field.SetCharCase(TEditCharCase::ecLowerCase);
-  EXPECT_EQ(field.Text(), "pass wordxyq");
+  EXPECT_EQ(field.Text(), "pass wordx\xC3\xB1y\xD1\x84q");
   field.SetCharCase(TEditCharCase::ecNormal);
   session.driver.TypeText("Z");
-  EXPECT_EQ(field.Text(), "pass wordxyqZ");
+  EXPECT_EQ(field.Text(), "pass wordx\xC3\xB1y\xD1\x84qZ");
 }
 
 TEST_F(PasswordEditTest, SettingTheTextWhileFocusedMovesThePlatformCaret) {

@@ -95,19 +95,20 @@ void TksSkinLinkLabel::SetDefaultActiveFontColor(TColor value) {
 TFont TksSkinLinkLabel::TextFont() {
   auto* record = m_skin.Read<TksDataSkinStdLabelControl>();
   TFont font;
+  bool underlined = m_useUnderLine;
   if (!record) {
     font = UseSkinFont() ? DefaultFont() : Font();
     if (m_mouseIn) font.SetColor(m_defaultActiveFontColor);
+    underlined = true;
   } else {
     font = UseSkinFont() ? SkinFont(record->Font) : Font();
     font.SetColor(m_mouseIn ? record->ActiveFontColor : record->Font.Color);
   }
   TFontStyles style = font.Style();
-  if (m_useUnderLine) {
-    style += TFontStyle::fsUnderline;
-  } else {
-    style -= TFontStyle::fsUnderline;
-  }
+  if (underlined) style += TFontStyle::fsUnderline;
+  // Only an enabled link drops the underline that UseUnderLine turns off; a
+  // disabled one keeps the look of its font.
+  if (Enabled() && !m_useUnderLine) style -= TFontStyle::fsUnderline;
   font.SetStyle(style);
   return font;
 }

@@ -246,17 +246,45 @@ TEST_F(ShadowLabelTest, ItForgetsAFocusControlThatIsDestroyed) {
   EXPECT_EQ(label->FocusControl(), nullptr);
 }
 
+// The size is read from what the label shows, not measured the way the label
+// measures: its text and shadow fit with nothing cut off and nothing to spare.
 TEST_F(ShadowLabelTest, ItSizesItselfToItsTextAndKeepsARightEdge) {
-  auto* label = Place<TksSkinShadowLabel>({100, 20, 180, 40}, data);
+  auto* panel = Place<TksSkinPanel>({20, 20, 420, 120}, nullptr);
+  auto* label = new TksSkinShadowLabel(form);
+  label->SetParent(panel);
+  label->SetBounds(200, 20, 20, 20);
   label->SetAlignment(TAlignment::taRightJustify);
-  label->SetCaption("Version 3.6.1");
+  struct Shown {
+    TRect ink;  // the pixels of the text or its shadow, over the panel's face
+    int width, height;
+  };
+  auto show = [&](const char* caption) {
+    label->SetCaption(caption);
+    Settle();
+    const TBitmap image = ImageOf(*label);
+    const TColor face = ColorToRGB(clBtnFace);
+    TRect ink{image.Width(), image.Height(), 0, 0};
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x)
+        if (image.ColorAt(x, y) != face)
+          ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1),
+                 std::max(ink.Bottom, y + 1)};
+    return Shown{ink, label->Width(), label->Height()};
+  };
+  const Shown version = show("Version 3.6.1");
   const int right = label->Left() + label->Width();
-  label->SetCaption("Version 3.6.1 and more");
-  TBitmap scratch(1, 1);
-  scratch.Canvas().Font() = label->Font();
-  EXPECT_EQ(label->Width(), scratch.Canvas().TextWidth("Version 3.6.1 and more") + 3);
-  EXPECT_EQ(label->Height(), scratch.Canvas().TextHeight("Version 3.6.1") + 3);
+  const Shown more = show("Version 3.6.1 and more");
   EXPECT_EQ(label->Left() + label->Width(), right);
+  for (const Shown& shown : {version, more}) {
+    EXPECT_EQ(shown.height, 19);  // text height 16 + 3
+    // The shadow lies two pixels right of and below the text: it ends within the
+    // last columns and rows but never reaches the edge, which would be a cut.
+    EXPECT_LE(shown.ink.Left, 1);
+    EXPECT_LE(shown.ink.Right, shown.width - 1);
+    EXPECT_GE(shown.ink.Right, shown.width - 4);
+    EXPECT_LE(shown.ink.Bottom, shown.height - 1);
+  }
+  EXPECT_GT(more.width - version.width, 40);  // " and more"
 }
 
 TEST_F(LabelTest, AnAutoSizedLabelFollowsItsDefaultFont) {
@@ -373,6 +401,33 @@ TEST_F(LabelTest, AHoveredLinkTakesTheSkinsHoverColourAndStaysUnderlined) {
   session.driver.MoveTo(OnScreen(*link, {5, 80}));
   Settle();
   EXPECT_EQ(CountNear(*link, all, hover), 0);
+}
+
+// UseUnderLine decides for an enabled link; a disabled one keeps its font's underline.
+TEST_F(LabelTest, OnlyAnEnabledLinkDropsTheUnderlineThatUseUnderLineTurnsOff) {
+  data->SkinColors.cBtnShadow = 0xD03030;
+  // Whether the text of a colour ends in a row of ink under the whole caption.
+  auto underlined = [this](const TksSkinLinkLabel& link, TColor color) {
+    const TRect lit = Ink(link, {0, 0, link.Width(), link.Height()}, color);
+    if (lit.IsEmpty()) ADD_FAILURE() << "no text in the colour";
+    return CountNear(link, {lit.Left, lit.Bottom - 1, lit.Right, lit.Bottom}, color) == lit.Width();
+  };
+  auto* plain = Place<TksSkinLinkLabel>({20, 20, 200, 40}, nullptr);
+  auto* skinned = Place<TksSkinLinkLabel>({20, 60, 200, 80}, data);
+  skinned->SetUseSkinFont(false);
+  skinned->SetFont(TFont("Arial", 14, {TFontStyle::fsUnderline}, clBlack));
+  for (TksSkinLinkLabel* link : {plain, skinned}) {
+    link->SetCaption("kestrix.example");
+    link->SetUseUnderLine(false);
+  }
+  Settle();
+  EXPECT_FALSE(underlined(*plain, ColorToRGB(clWindowText)));
+  EXPECT_FALSE(underlined(*skinned, clBlack));
+  plain->SetEnabled(false);
+  skinned->SetEnabled(false);
+  Settle();
+  EXPECT_TRUE(underlined(*plain, ColorToRGB(clBtnShadow)));
+  EXPECT_TRUE(underlined(*skinned, TColor{0xD03030}));
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ struct ListEntry {
 };
 
 // The entries of a record list section: "count" and the keys "0" … "n-1",
-// each value cut at its first ":" (no ":" gives an empty name and kind).
+// each value cut at its first ":" (no ":" gives an empty name and kind, which
+// for an area is an empty rectangle and so a conversion error).
 std::vector<ListEntry> ListEntries(const TMemIniFile& ini, std::string_view section) {
   std::vector<ListEntry> entries;
   // A section cannot name more entries than it has keys: a larger count is hostile.
@@ -150,7 +151,6 @@ std::vector<ListEntry> ListEntries(const TMemIniFile& ini, std::string_view sect
 
 void TksSkinData::ReadRecordLists(const TMemIniFile& ini) {
   for (ListEntry& entry : ListEntries(ini, "SKINAREAS")) {
-    if (entry.name.empty() && entry.kind.empty()) continue;
     SkinAreas.push_back({entry.name, ParseSkinRect(entry.kind)});
   }
   for (ListEntry& entry : ListEntries(ini, "SKINOBJECTS")) {

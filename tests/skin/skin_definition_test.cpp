@@ -153,6 +153,20 @@ TEST(SkinDefinition, AreasAreNamedRectangles) {
   EXPECT_EQ(data->SkinAreas[0].AreaRect, (TRect{1, 2, 3, 4}));
 }
 
+TEST(SkinDefinition, AnAreaWithoutItsRectangleEndsTheLoadAsAConversionError) {
+  for (const char* entry : {"1=strip", "1=strip:", "1="}) {
+    TksSkinData data(nullptr);
+    const std::string text = std::string("[SKINAREAS]\ncount=2\n0=logo:1,2,3,4\n") + entry + "\n";
+    try {
+      data.LoadDefinition(TMemIniFile(text));
+      ADD_FAILURE() << entry << " loaded";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), "'' is not a valid integer value") << entry;
+    }
+    EXPECT_EQ(data.SkinAreas.size(), 1u) << entry;
+  }
+}
+
 TEST(SkinDefinition, ABadRectangleEndsTheLoadKeepingEarlierRecords) {
   TksSkinData data(nullptr);
   EXPECT_THROW(

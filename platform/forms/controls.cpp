@@ -528,15 +528,33 @@ void TWinControl::SetFocus() {
 
 void TWinControl::SetVisible(bool visible) {
   if (visible == Visible()) return;
+  TWinControl* focused = visible ? nullptr : FocusedWithin();
   TControl::SetVisible(visible);
   if (m_handle)
     WindowSystem().ShowWindow(m_handle, visible ? (Parent() ? SW_SHOWNA : SW_SHOW) : SW_HIDE);
   NotifyAccessibleVisibility();
+  if (focused) HandFocusToForm(*focused);
 }
 
 void TWinControl::SetEnabled(bool enabled) {
+  TWinControl* focused = enabled || !Enabled() ? nullptr : FocusedWithin();
   TControl::SetEnabled(enabled);
   if (m_handle) WindowSystem().EnableWindow(m_handle, enabled);
+  if (focused) HandFocusToForm(*focused);
+}
+
+TWinControl* TWinControl::FocusedWithin() const {
+  if (!m_handle || !WindowSystemExists()) return nullptr;
+  HWND focus = WindowSystem().GetFocus();
+  return focus && WindowSystem().IsChildOf(m_handle, focus) ? FindControl(focus) : nullptr;
+}
+
+void TWinControl::HandFocusToForm(const TWinControl& focused) {
+  // A form that is hidden or disabled takes its keyboard away with it.
+  if (!Parent()) return;
+  TControl* top = Parent();
+  while (top->Parent()) top = top->Parent();
+  if (auto* form = dynamic_cast<TCustomForm*>(top)) form->PassFocusOn(focused);
 }
 
 void TWinControl::SetColor(TColor color) {
@@ -800,12 +818,10 @@ void TWinControl::WndProc(TMessage& m) {
     case WM_SETFOCUS: {
       TControl* top = this;
       while (top->Parent()) top = top->Parent();
-      m_focusReturned = false;
       if (auto* form = dynamic_cast<TCustomForm*>(top); form && form != this) {
-        m_focusReturned = form->RecordFocusedControl(*this);
+        form->RecordFocusedControl(*this);
       }
       DoEnter();
-      m_focusReturned = false;
       NotifyAccessibleState(AccessibleState::Focused, true);
       NotifyAccessible(AccessibleEventKind::FocusChanged);
       break;

@@ -290,6 +290,8 @@ class TWinControl : public TControl {
   int TabOrder() const;
   void SetTabOrder(int order);
   std::vector<TWinControl*> TabList() const;  // the tab-stop children, in tab order
+  // The windowed children in tab order, tab stops or not.
+  const std::vector<TWinControl*>& TabOrderChildren() const { return m_tabOrder; }
   bool CanFocus() const;
   bool Focused() const;
   // Gives the control the keyboard focus when it can take it.
@@ -326,9 +328,6 @@ class TWinControl : public TControl {
   // The control received the focus; the form's ActiveControl already names it.
   // The base raises OnEnter.
   virtual void DoEnter();
-  // While DoEnter runs: the focus came back to the control its form had focused
-  // last (its window was activated again) rather than moving to it in the form.
-  bool FocusReturned() const { return m_focusReturned; }
   // The control lost the focus. The base raises OnExit.
   virtual void DoExit();
 
@@ -363,6 +362,10 @@ class TWinControl : public TControl {
   bool DecodeChar(TMessage& m);
   void DecodeSize();
   void UpdateMouseEnterLeave(TControl* under);
+  // The control inside this one (or this one) that has the keyboard focus, or nullptr.
+  TWinControl* FocusedWithin() const;
+  // The focus was within this control, which can keep it no longer: its form passes it on.
+  void HandFocusToForm(const TWinControl& focused);
 
   HWND m_handle = nullptr;
   std::vector<TControl*> m_controls;  // creation order
@@ -370,7 +373,6 @@ class TWinControl : public TControl {
   bool m_aligning = false;
   TGraphicControl* m_mouseCapture = nullptr;
   TControl* m_mouseOver = nullptr;
-  bool m_focusReturned = false;
 };
 
 // A windowed control that paints itself on a canvas.

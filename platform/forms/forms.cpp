@@ -21,6 +21,14 @@ bool OfferDialogChar(TWinControl& parent, WPARAM key) {
   }
   return false;
 }
+// Every windowed control below parent, each parent's controls in tab order
+// followed by their own controls.
+void AllInTabOrder(const TWinControl& parent, std::vector<TWinControl*>& out) {
+  for (TWinControl* child : parent.TabOrderChildren()) {
+    out.push_back(child);
+    AllInTabOrder(*child, out);
+  }
+}
 }  // namespace
 
 TScreen& Screen() {
@@ -151,9 +159,28 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
   if (control && HandleAllocated() && Active() && control->CanFocus()) control->SetFocus();
 }
 
-bool TCustomForm::RecordFocusedControl(TWinControl& control) {
-  m_activeControl = &control;
-  return std::exchange(m_focusedControl, &control) == &control;
+TWinControl* TCustomForm::FocusTarget() const {
+  if (m_activeControl && m_activeControl != this && m_activeControl->CanFocus()) {
+    return m_activeControl;
+  }
+  std::vector<TWinControl*> tabStops = TabList();
+  return tabStops.empty() ? nullptr : tabStops.front();
+}
+
+void TCustomForm::PassFocusOn(const TWinControl& control) {
+  std::vector<TWinControl*> order;
+  AllInTabOrder(*this, order);
+  auto at = std::find(order.begin(), order.end(), &control);
+  const std::size_t start = at == order.end() ? 0 : static_cast<std::size_t>(at - order.begin());
+  for (std::size_t step = 1; step <= order.size(); ++step) {
+    TWinControl* next = order[(start + step) % order.size()];
+    if (next->TabStop && next->CanFocus()) {
+      next->SetFocus();
+      return;
+    }
+  }
+  m_activeControl = nullptr;
+  if (HandleAllocated() && Active()) WindowSystem().SetFocus(Handle());
 }
 
 void TCustomForm::DoCreate() {
@@ -198,8 +225,9 @@ void TCustomForm::WndProc(TMessage& m) {
                                                        : AccessibleEventKind::WindowDeactivated);
       return;
     case WM_SETFOCUS:
-      if (m_activeControl && m_activeControl != this && m_activeControl->CanFocus()) {
-        m_activeControl->SetFocus();
+      // The form passes the keyboard on to its control, as a dialog does.
+      if (TWinControl* target = FocusTarget()) {
+        target->SetFocus();
         return;
       }
       break;

@@ -50,10 +50,12 @@ class TCustomForm : public TWinControl {
   bool Active() const;
   TWinControl* ActiveControl() const { return m_activeControl; }
   void SetActiveControl(TWinControl* control);
-  // A control of this form received the keyboard focus: it becomes the active
-  // control. Answers whether it had the focus last in this form already, that is
-  // whether the focus came back to it with its window rather than moving to it.
-  bool RecordFocusedControl(TWinControl& control);
+  // A control of this form received the keyboard focus: it becomes the active control.
+  void RecordFocusedControl(TWinControl& control) { m_activeControl = &control; }
+  // The focus was on control, which can keep it no longer (it, or a parent, was
+  // hidden or disabled): the next control in tab order that can take it gets it,
+  // else the form itself.
+  void PassFocusOn(const TWinControl& control);
   // Runs OnCreate (the application calls it after the definition is loaded).
   void DoCreate();
 
@@ -69,10 +71,11 @@ class TCustomForm : public TWinControl {
   void WndProc(TMessage& m) override;
 
  private:
+  // Where the focus goes when the form gets it: the active control, else the
+  // first control in tab order that can take it; nullptr for none.
+  TWinControl* FocusTarget() const;
+
   TWinControl* m_activeControl = nullptr;
-  // The control that last had the keyboard focus in this form; only compared, since
-  // it is kept while the window is inactive.
-  const TWinControl* m_focusedControl = nullptr;
   AccessibleFrameParts* m_frameParts = nullptr;
   int m_pendingClientWidth = -1;
   int m_pendingClientHeight = -1;

@@ -280,6 +280,12 @@ void TksSkinPasswordEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
     case VK_RIGHT:
       moved = ctrl ? m_buffer.WordRight(caret) : caret + 1;
       break;
+    case 'A':
+      if (ctrl && !shifted && !alt) {
+        SelectWholeText();
+        key = 0;
+      }
+      return;
     case 'V':
     case VK_INSERT:
       // Paste: Ctrl+V or Shift+Insert, each alone.
@@ -347,15 +353,20 @@ void TksSkinPasswordEdit::DoEnter() {
   TksSkinCustomControl::DoEnter();
   if (!HandleAllocated()) return;
   WindowSystem().CreateCaret(Handle(), 0, TextArea().Height());
-  if (FocusReturned()) {
-    // Back from another window: the text stays as it was left.
-    PlaceCaret();
+  // Every arrival of the focus, also back from a message or another program,
+  // puts the caret at the start; AutoSelect selects everything.
+  if (AutoSelect) {
+    SelectWholeText();
   } else {
-    // AutoSelect selects everything with the caret at the start.
-    m_buffer.SetSel(AutoSelect ? Length() : 0, 0);
+    m_buffer.SetSel(0, 0);
     MoveCaret(0, true);
   }
   WindowSystem().ShowCaret(Handle());
+}
+
+void TksSkinPasswordEdit::SelectWholeText() {
+  m_buffer.SetSel(Length(), 0);
+  MoveCaret(0, true);  // the selection grows from the end to the caret at 0
 }
 
 void TksSkinPasswordEdit::DoExit() {

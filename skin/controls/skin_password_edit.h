@@ -75,6 +75,8 @@ class TksSkinPasswordEdit : public TksSkinCustomControl {
   // Scrolls the caret into view, moves the platform caret to it when focused
   // and repaints.
   void PlaceCaret();
+  // Selects every character with the caret at 0.
+  void SelectWholeText();
   void Scroll();
   // Replaces the selection with s when the result fits MaxLength; else only
   // the selection goes away.

@@ -225,11 +225,11 @@ TEST_F(MainWindowTest, AnotherProgramTakingTheKeyboardAndGivingItBackKeepsTheLog
   EXPECT_TRUE(form->ksSkinFrame1->WindowActive());
   EXPECT_EQ(GetFocus(), form->loginedit->Handle());
   session.driver.TypeText("mo");
-  // The text is as it was left: coming back selects nothing.
-  EXPECT_EQ(form->loginedit->Caption(), "demo");
+  // Every arrival of the focus selects the field's text, coming back included.
+  EXPECT_EQ(form->loginedit->Caption(), "mo");
 }
 
-TEST_F(MainWindowTest, AfterAMessageTheFieldsGoOnWhereTheyWereLeft) {
+TEST_F(MainWindowTest, AfterAMessageTheFocusedFieldSelectsItsWholeTextAgain) {
   session.driver.Click(On(*form->loginedit, {30, 8}));
   session.driver.TypeText("de");
   session.driver.PressKey(VK_TAB);
@@ -239,10 +239,11 @@ TEST_F(MainWindowTest, AfterAMessageTheFieldsGoOnWhereTheyWereLeft) {
   ShowMessage("Wrong login or password");
   Settle();
   ASSERT_EQ(GetFocus(), form->passedit->Handle());
-  EXPECT_EQ(form->passedit->SelLength(), 0);
+  EXPECT_EQ(form->passedit->SelStart(), 0);
+  EXPECT_EQ(form->passedit->SelLength(), 2);
   session.driver.TypeText("x");
-  EXPECT_EQ(form->passedit->Text(), "pwx");
-  // Moving within the window still enters afresh: Shift+Tab selects the login.
+  EXPECT_EQ(form->passedit->Text(), "x");
+  // Moving within the window enters afresh as well: Shift+Tab selects the login.
   session.driver.PressKey(VK_TAB, TestDriver::Shift);
   session.driver.TypeText("mo");
   EXPECT_EQ(form->loginedit->Caption(), "mo");

@@ -74,6 +74,9 @@ TEST_F(UnicodeInputTest, TypedPastedAndLoadedTextArriveByteIdenticalInBothFields
   Open(kWord + "\r\n" + kWord + "\r\n");
   EXPECT_EQ(Login().Caption(), kWord);
   EXPECT_EQ(Password().Text(), kWord);
+  // A remembered login starts in the password field with its text selected:
+  // the marks are counted with the keyboard elsewhere.
+  ClickInto(Login());
   EXPECT_EQ(Marks(), 5);
 
   ClickInto(Login());
@@ -176,6 +179,7 @@ TEST_F(UnicodeInputTest, InvalidBytesStayAsTheyCameOneCharacterEach) {
   Open("user\xE9\r\n" + odd + "\r\n");
   EXPECT_EQ(Login().Caption(), "user\xE9");
   EXPECT_EQ(Password().Text(), odd);
+  ClickInto(Login());  // the marks unselected
   EXPECT_EQ(Marks(), 7);
 
   ClickInto(Password());

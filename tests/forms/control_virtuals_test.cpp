@@ -163,6 +163,9 @@ TEST_F(ControlVirtualsTest, KeysAndFocusReachTheVirtualsAndAConsumedKeyStops) {
   other->SetBounds(0, 0, 20, 20);
   other->TabStop = true;
   other->SetParent(form);
+  // The form gave the keyboard to its first tab stop when it was shown: start elsewhere.
+  other->SetFocus();
+  log.clear();
   control->SetFocus();
   session.driver.PressKey('A', TestDriver::Shift);
   session.driver.PressKey('Q');

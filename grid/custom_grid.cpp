@@ -287,6 +287,7 @@ void TDgCustomGrid::SelectCell(int col, int row, TShiftState shift) {
   }
   if (changed) ReportSelectionMoved();
   if (OnSelectCell) OnSelectCell(this, col, row);
+  if (changed && OnSelectionMoved) OnSelectionMoved(this, col, row);
 }
 
 // ---- sorting

@@ -123,6 +123,10 @@ class TDgCustomGrid : public TDgCustomGridControl, private ColumnsListener {
   TBeforeSelectEvent OnBeforeSelect;
   TCellEvent OnDeselectCell;
   TCellEvent OnSelectCell;
+  // The selected cell moved to (ACol, ARow), whatever moved it: a click of any
+  // button, a key, SelectCell, the SelectedRow write (also by sorting and
+  // inserting). Raised after OnSelectCell, and only when the cell changed.
+  TCellEvent OnSelectionMoved;
   TCellColoringEvent OnCellColoring;
   TCellFormatingEvent OnCellFormating;
   TDrawCellBackgroundEvent OnDrawCellBackground;
@@ -229,6 +233,8 @@ class TDgCustomGrid : public TDgCustomGridControl, private ColumnsListener {
   GridHeaderPart m_header{*this};
   // The number of rows wholly visible from the top row.
   int FullyVisibleRows();
+  // Whether the row is shown from top to bottom in the body.
+  bool RowWhollyInView(int row);
   // Sets the vertical bar's position, kept between 0 and the last page.
   void ScrollToPosition(int position);
   // The shown rows from `from` (inclusive) to `to` (exclusive).

@@ -157,16 +157,20 @@ void TDgCustomGrid::SelectColumnStep(int step) {
 void TDgCustomGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
   TDgCustomGridControl::KeyDown(key, shift);  // the standard OnKeyDown first
   if (key == 0 || Options().Has(TGridOption::goDisableKeys)) return;
+  const int selectedBefore = m_selectedRow;
+  // A selection in view keeps the keys' own scrolling; one scrolled out of view
+  // is brought back by the key that moves it, so the user sees where it went.
+  const bool wasInView = RowWhollyInView(selectedBefore);
   switch (key) {
     case VK_UP:
       SelectPreviousRow();
       // Only a row that crosses the top edge scrolls the view, by one row.
-      if (m_selectedRow >= 0 && m_selectedRow < m_topRow) ScrollRows(-1);
+      if (wasInView && m_selectedRow >= 0 && m_selectedRow < m_topRow) ScrollRows(-1);
       break;
     case VK_DOWN:
       SelectNextRow();
       // Only a row that crosses the bottom edge scrolls the view, by one row.
-      if (m_selectedRow >= m_topRow &&
+      if (wasInView && m_selectedRow >= m_topRow &&
           ShownRowsBetween(m_topRow, m_selectedRow) >= FullyVisibleRows()) {
         ScrollRows(1);
       }
@@ -226,6 +230,12 @@ void TDgCustomGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
     default:
       break;
   }
+  if (!wasInView && m_selectedRow != selectedBefore) ScrollToRow(m_selectedRow);
+}
+
+bool TDgCustomGrid::RowWhollyInView(int row) {
+  if (row < m_topRow || row >= RowCount()) return false;
+  return ShownRowsBetween(m_topRow, row) < FullyVisibleRows();
 }
 
 }  // namespace kx

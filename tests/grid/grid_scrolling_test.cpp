@@ -214,20 +214,79 @@ TEST_F(GridScrollingTest, SortingScrollsTheSelectedRowIntoView) {
 TEST_F(GridScrollingTest, UpAndDownScrollOneRowOnlyWhenTheRowCrossesAnEdge) {
   AddRows(30);
   grid->SetFocus();
+  grid->SelectCell(0, 1);
+  const int fitting = grid->VertScrollBar().PageSize() - 1;
+  session.driver.PressKey(VK_UP);  // row 0 is in view: nothing scrolls
+  EXPECT_EQ(grid->SelectedRow(), 0);
+  EXPECT_EQ(grid->TopRow(), 0);
+  grid->SetTopRow(1);  // row 1 on top: row 0 just above
+  grid->SelectCell(0, 1);
+  session.driver.PressKey(VK_UP);  // crosses the top edge: one row up
+  EXPECT_EQ(grid->SelectedRow(), 0);
+  EXPECT_EQ(grid->TopRow(), 0);
+  grid->SelectCell(0, fitting - 1);  // the last wholly visible row
+  session.driver.PressKey(VK_DOWN);  // crosses the bottom edge: one row down
+  EXPECT_EQ(grid->SelectedRow(), fitting);
+  EXPECT_EQ(grid->TopRow(), 1);
+}
+
+TEST_F(GridScrollingTest, AKeyMovingASelectionScrolledOutOfViewBringsItIntoView) {
+  AddRows(40);
+  grid->SetFocus();
+  const int fitting = grid->VertScrollBar().PageSize() - 1;
+  // Scrolled away below the selection: the new row becomes the top row.
   grid->SelectCell(0, 0);
   SendMessage(grid->Handle(), WM_VSCROLL, SB_PAGEDOWN, 0);
-  int top = grid->TopRow();
-  ASSERT_GT(top, 2);
-  session.driver.PressKey(VK_DOWN);  // row 1 is off screen above: the view stays
-  EXPECT_EQ(grid->SelectedRow(), 1);
-  EXPECT_EQ(grid->TopRow(), top);
-  session.driver.PressKey(VK_UP);  // row 0 is above the top row: one row up
-  EXPECT_EQ(grid->SelectedRow(), 0);
-  EXPECT_EQ(grid->TopRow(), top - 1);
-  int fitting = grid->VertScrollBar().PageSize() - 1;
-  grid->SelectCell(0, top - 1 + fitting - 1);  // the last wholly visible row
+  ASSERT_GT(grid->TopRow(), 2);
   session.driver.PressKey(VK_DOWN);
-  EXPECT_EQ(grid->TopRow(), top);
+  EXPECT_EQ(grid->SelectedRow(), 1);
+  EXPECT_EQ(grid->TopRow(), 1);
+  // Scrolled away above the selection: it becomes the last wholly visible row.
+  grid->SelectCell(0, 30);
+  grid->SetTopRow(0);
+  session.driver.PressKey(VK_UP);
+  EXPECT_EQ(grid->SelectedRow(), 29);
+  EXPECT_EQ(grid->TopRow(), 29 - fitting + 1);
+  EXPECT_LE(Layout().RowTop(29) + 17, Layout().Body().Bottom);
+  grid->SetTopRow(0);
+  session.driver.PressKey(VK_DOWN);
+  EXPECT_EQ(grid->SelectedRow(), 30);
+  EXPECT_EQ(grid->TopRow(), 30 - fitting + 1);
+  // A row cut by the bottom edge is not in view either: Down shows the next one whole.
+  const int cut = grid->TopRow() + fitting;
+  grid->SelectCell(0, cut);
+  session.driver.PressKey(VK_DOWN);
+  EXPECT_EQ(grid->SelectedRow(), cut + 1);
+  EXPECT_EQ(grid->TopRow(), cut + 1 - fitting + 1);
+  // Page Up far above the view ends with the selection in view too.
+  grid->SelectCell(0, 20);
+  grid->SetTopRow(30);
+  session.driver.PressKey(VK_PRIOR);
+  EXPECT_GE(grid->SelectedRow(), grid->TopRow());
+  EXPECT_LT(grid->SelectedRow(), grid->TopRow() + fitting);
+}
+
+TEST_F(GridScrollingTest, EveryWayOfMovingTheSelectionSaysSoOnceAndStayingPutSaysNothing) {
+  AddRows(30);
+  std::vector<std::string> moves;
+  grid->OnSelectionMoved = [&](TObject*, int col, int row) {
+    moves.push_back(std::to_string(col) + "," + std::to_string(row));
+  };
+  auto clickRow = [&](int row, int button) {
+    session.driver.Click(grid->ClientToScreen({150, Layout().RowTop(row) + 5}), button);
+    Settle();
+  };
+  clickRow(2, 0);  // left button, second column
+  clickRow(4, 1);  // right button
+  clickRow(4, 1);  // the same cell again: no move
+  session.driver.PressKey(VK_DOWN);
+  session.driver.PressKey(VK_HOME);
+  session.driver.PressKey(VK_HOME);  // already there
+  grid->SetSelectedRow(7);
+  grid->SelectCell(0, 7);  // another column of the same row
+  first->SetSorted(true);  // "row 7" sorts after "row 29"... its record moves with it
+  EXPECT_EQ(moves, (std::vector<std::string>{"1,2", "1,4", "1,5", "1,0", "1,7", "0,7", "0,27"}));
+  EXPECT_EQ(grid->Cells(0, grid->SelectedRow()), u"row 7");
 }
 
 TEST_F(GridScrollingTest, PageDownThatWouldPassTheLastRowSelectsTheLastRow) {

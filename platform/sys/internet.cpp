@@ -12,6 +12,7 @@ class Session : public InternetHandle {
  public:
   explicit Session(std::string agent) : Agent(std::move(agent)) {}
   std::string Agent;
+  std::string LastError;
 };
 
 class Request : public InternetHandle {
@@ -39,6 +40,18 @@ struct CurlHeaders {
   void Add(const char* line) { list = curl_slist_append(list, line); }
   curl_slist* list = nullptr;
 };
+
+// The words for a transfer that got no answer: the system's error text when a
+// system call failed (a refused or timed-out connection), else libcurl's
+// description (a name that does not resolve names the host).
+std::string FailureText(CURL* handle, CURLcode rc, const char* details) {
+  long osError = 0;
+  curl_easy_getinfo(handle, CURLINFO_OS_ERRNO, &osError);
+  if (osError != 0 && rc != CURLE_OPERATION_TIMEDOUT)
+    return std::strerror(static_cast<int>(osError));
+  if (details[0] != '\0') return details;
+  return curl_easy_strerror(rc);
+}
 
 }  // namespace
 
@@ -70,14 +83,26 @@ HINTERNET InternetOpenUrlA(InternetHandle* session, const char* url, const char*
   curl_easy_setopt(curl.handle, CURLOPT_TIMEOUT_MS, kInternetTotalTimeoutMs);
   curl_easy_setopt(curl.handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl.handle, CURLOPT_WRITEFUNCTION, StopAtBody);
+  char details[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(curl.handle, CURLOPT_ERRORBUFFER, details);
   CURLcode rc = curl_easy_perform(curl.handle);
   long code = 0;
   curl_easy_getinfo(curl.handle, CURLINFO_RESPONSE_CODE, &code);
   // Stopping at the body is how a successful probe ends.
-  if ((rc != CURLE_OK && rc != CURLE_WRITE_ERROR) || code <= 0) return nullptr;
+  if ((rc != CURLE_OK && rc != CURLE_WRITE_ERROR) || code <= 0) {
+    s->LastError =
+        FailureText(curl.handle, rc == CURLE_OK ? CURLE_WEIRD_SERVER_REPLY : rc, details);
+    return nullptr;
+  }
+  s->LastError.clear();
   auto request = std::make_unique<Request>();
   request->StatusCode = code;
   return request;
+}
+
+std::string InternetSessionError(InternetHandle* session) {
+  auto* s = dynamic_cast<Session*>(session);
+  return s ? s->LastError : std::string();
 }
 
 bool HttpQueryInfoA(InternetHandle* request, DWORD infoLevel, char* buffer, DWORD& length, DWORD&) {

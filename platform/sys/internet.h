@@ -33,6 +33,9 @@ HINTERNET InternetOpenA(const char* agent, DWORD accessType, const char* proxy,
 // nullptr when the URL cannot be opened (no connection, bad URL).
 HINTERNET InternetOpenUrlA(InternetHandle* session, const char* url, const char* headers,
                            DWORD headersLength, DWORD flags, std::uintptr_t context);
+// Why the last InternetOpenUrlA of the session opened nothing, in the system's
+// words ("Connection refused", "Could not resolve host: …"); empty after one that opened.
+std::string InternetSessionError(InternetHandle* session);
 // HTTP_QUERY_STATUS_CODE: the status code as text into buffer, with its
 // terminator; length is the buffer size in and the text length out. False
 // when the buffer is too small or the information is missing.

@@ -67,6 +67,29 @@ TEST(InternetProbeTest, UnreachableGivesNoStatus) {
   EXPECT_EQ(ProbeStatus("http:///x"), "");
 }
 
+// Why the session's last URL opened nothing.
+std::string OpenFailure(const std::string& url) {
+  HINTERNET session = InternetOpenA("a", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+  HINTERNET request = InternetOpenUrlA(session.get(), url.c_str(), nullptr, 0, 0, 0);
+  EXPECT_FALSE(request) << url;
+  return InternetSessionError(session.get());
+}
+
+TEST(InternetProbeTest, ANoAnswerIsExplainedInTheSystemsWordsAndAnAnswerClearsIt) {
+  setenv("no_proxy", "127.0.0.1,localhost", 1);
+  EXPECT_EQ(OpenFailure("http://127.0.0.1:1/x"), "Connection refused");
+  EXPECT_NE(OpenFailure("http://no-such-host.invalid/x").find("resolve"), std::string::npos);
+  // A server that closes without a word gave no answer either.
+  LoopbackServer silent([](LoopbackServer::Connection& c) { c.ReadHead(); });
+  EXPECT_FALSE(OpenFailure(silent.Url("/")).empty());
+  LoopbackServer ok(Answer("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"));
+  HINTERNET session = InternetOpenA("a", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+  EXPECT_FALSE(InternetOpenUrlA(session.get(), "http://127.0.0.1:1/x", nullptr, 0, 0, 0));
+  EXPECT_FALSE(InternetSessionError(session.get()).empty());
+  EXPECT_TRUE(InternetOpenUrlA(session.get(), ok.Url("/").c_str(), nullptr, 0, 0, 0));
+  EXPECT_EQ(InternetSessionError(session.get()), "");
+}
+
 TEST(InternetProbeTest, SmallBufferIsRefused) {
   LoopbackServer ok(Answer("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"));
   HINTERNET session = InternetOpenA("a", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);

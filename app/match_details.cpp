@@ -67,7 +67,7 @@ void DefineDetailGrid(TDataGrid& details, TComponent* owner) {
   }
 }
 
-void NGCellClick(const MatchDetailPanel& panel, int row) {
+void FillMatchDetails(const MatchDetailPanel& panel, int row) {
   TDataGrid& table = panel.table;
   TDataGrid& strip = panel.strip;
   TDataGrid& details = panel.details;
@@ -75,9 +75,11 @@ void NGCellClick(const MatchDetailPanel& panel, int row) {
   details.SetRowCount(kDetailRows);
   strip.SetRowCount(1);
 
-  strip.Cell(0, 0).SetAsInteger(table.Cell(ng::kFlag, row).AsInteger());
-  strip.SetCells(1, 0, table.Cell(ng::kFlag, row).Hint());
-  for (int col = ng::kTime; col <= ng::kAway; ++col) strip.SetCells(col, 0, table.Cells(col, row));
+  strip.Cell(mg::kFlag, 0).SetAsInteger(table.Cell(ng::kFlag, row).AsInteger());
+  strip.SetCells(mg::kLeague, 0, table.Cell(ng::kFlag, row).Hint());
+  strip.SetCells(mg::kTime, 0, table.Cells(ng::kTime, row));
+  strip.SetCells(mg::kHome, 0, table.Cells(ng::kHome, row));
+  strip.SetCells(mg::kAway, 0, table.Cells(ng::kAway, row));
 
   constexpr std::array<const char16_t*, kDetailRows> kCaptions{u"Programm", u"Odd", u"Now Season",
                                                                u"Average 3 Season"};

@@ -106,6 +106,10 @@ void ExtractTag(std::string_view data, std::string_view name, std::string& slot)
   slot.assign(rest.substr(0, close));
 }
 
+bool IsRefusedLogin(std::string_view firstResponse) {
+  return firstResponse.find("Fail") != std::string_view::npos;
+}
+
 bool IsRefusedFeed(std::string_view document) {
   return document.find("Failed") != std::string_view::npos;
 }

@@ -30,7 +30,11 @@ inline constexpr std::array<std::string_view, 25> kMatchTags{
 // data has no opening tag, unchanged when the opening tag has no closing tag after it.
 void ExtractTag(std::string_view data, std::string_view name, std::string& slot);
 
-// True when the document says "Failed": the service refused the login.
+// The service's two refusal rules, which differ on purpose and live side by side:
+// the login flow reads the first answer of a login as refused when it holds
+// "Fail" anywhere ("Failed" included) ...
+bool IsRefusedLogin(std::string_view firstResponse);
+// ... and the feed reader reads a document as refused when it holds "Failed".
 bool IsRefusedFeed(std::string_view document);
 
 // The most matches a feed shows. A row costs the table about 1.5 KB, so a

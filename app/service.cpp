@@ -58,18 +58,30 @@ std::string UpdateMessage() {
 }
 
 bool UrlAvailable(const std::string& url) {
+  return ProbeVersion(url).answer == VersionProbe::Answer::Served;
+}
+
+VersionProbe ProbeVersion(const std::string& url) {
   std::string target = url;
   if (LowerCaseAscii(url).find("http://") == std::string::npos) target = "http://" + url;
   HINTERNET session = InternetOpenA(kProbeAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
-  if (!session) return false;
+  if (!session)
+    return {VersionProbe::Answer::Unreachable, "the Internet functions are not available"};
   HINTERNET request =
       InternetOpenUrlA(session.get(), target.c_str(), nullptr, 0, INTERNET_FLAG_RELOAD, 0);
-  if (!request) return false;
+  if (!request) return {VersionProbe::Answer::Unreachable, InternetSessionError(session.get())};
   char status[kStatusBufferSize] = {};
   DWORD length = kStatusBufferSize;
   DWORD index = 0;
-  if (!HttpQueryInfoA(request.get(), HTTP_QUERY_STATUS_CODE, status, length, index)) return false;
-  return std::strcmp(status, "200") == 0 || std::strcmp(status, "302") == 0;
+  // A status that cannot be read counts as empty, as any other status does.
+  HttpQueryInfoA(request.get(), HTTP_QUERY_STATUS_CODE, status, length, index);
+  const bool served = std::strcmp(status, "200") == 0 || std::strcmp(status, "302") == 0;
+  return {served ? VersionProbe::Answer::Served : VersionProbe::Answer::Outdated, ""};
+}
+
+std::string ServiceUnreachableMessage(const std::string& host, const std::string& reason) {
+  return "The service " + host + " cannot be reached: " + reason +
+         ".\nCheck the connection and press LOGIN again.";
 }
 
 }  // namespace kx

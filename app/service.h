@@ -33,4 +33,17 @@ std::string PercentEncode(const std::string& text);
 // lower-cased URL holds it nowhere.
 bool UrlAvailable(const std::string& url);
 
+// What the version probe found out. Getting no answer at all (the name does
+// not resolve, the connection is refused or times out) says nothing about the
+// version, so it is told apart from an answer other than 200 or 302.
+struct VersionProbe {
+  enum class Answer { Served, Outdated, Unreachable };
+  Answer answer = Answer::Unreachable;
+  std::string reason;  // why there was no answer, in the system's words
+};
+// The probe of UrlAvailable, with what it found out.
+VersionProbe ProbeVersion(const std::string& url);
+// The message of a service that could not be reached, with the reason.
+std::string ServiceUnreachableMessage(const std::string& host, const std::string& reason);
+
 }  // namespace kx

@@ -34,7 +34,7 @@ TForm1::TForm1(TComponent* owner)
     : TForm(owner),
       ShowMessage([](const std::string& text) { kx::ShowMessage(text); }),
       OpenUrl([](const std::string& url) { return ShellOpen(url); }),
-      UrlAvailable([](const std::string& url) { return kx::UrlAvailable(url); }),
+      ProbeVersion([](const std::string& url) { return kx::ProbeVersion(url); }),
       CredentialsPath(kCredentialsFile) {
   DefineWindow();
   ConnectUserKeys();
@@ -54,6 +54,9 @@ void TForm1::FormCreate(TObject*) {
   Page->SetActivePageIndex(0);
   ksSkinTabSheet2->SetTabVisible(false);
   ksSkinTabSheet1->SetTabVisible(true);
+  // The keyboard starts where the user types next: a remembered login needs only Enter.
+  SetActiveControl(loginedit->Caption().empty() ? static_cast<TWinControl*>(loginedit)
+                                                : static_cast<TWinControl*>(passedit));
   if (unreadable) std::rethrow_exception(unreadable);
 }
 
@@ -80,7 +83,13 @@ void TForm1::ShowFootballPage() {
 
 void TForm1::logbClick(TObject*) {
   const std::string host = ServiceHost();
-  if (!UrlAvailable(VersionProbeUrl(host))) {
+  const VersionProbe probe = ProbeVersion(VersionProbeUrl(host));
+  if (probe.answer == VersionProbe::Answer::Unreachable) {
+    // Nothing answered: the window and what was typed stay for another try.
+    ShowMessage(ServiceUnreachableMessage(host, probe.reason));
+    return;
+  }
+  if (probe.answer == VersionProbe::Answer::Outdated) {
     ShowMessage(UpdateMessage());
     OpenUrl(UpdatePageUrl());
     Close();
@@ -90,7 +99,7 @@ void TForm1::logbClick(TObject*) {
   CurrentPassword = passedit->Text();
   // A failed request counts with what it delivered.
   const std::string response = RequestFeed().text;
-  if (response.find("Fail") != std::string::npos) {
+  if (IsRefusedLogin(response)) {
     ShowMessage(kAuthorizationFailed);
     return;
   }
@@ -167,9 +176,8 @@ void TForm1::SelectMatchById(const std::u16string& id, int col, int topRow) {
     for (int row = 0; row < NG->RowCount(); ++row) {
       if (NG->Cells(ng::kId, row) != id) continue;
       NG->SetTopRow(std::min(topRow, row));
-      NG->SelectCell(col, row);
+      NG->SelectCell(col, row);  // the details follow
       NG->ScrollToRow(row);
-      NGCellClick(NG, col, row);
       return;
     }
   }
@@ -205,17 +213,10 @@ void TForm1::ConnectUserKeys() {
     FormShortCut(msg, handled);
     if (!handled && frameShortCut) frameShortCut(msg, handled);
   };
-  // The details follow a selection that the keyboard moves, as a click would show them.
-  TWndMethod gridProc = NG->WindowProc;
-  NG->WindowProc = [this, grid = NG, gridProc](TMessage& m) {
-    if (m.Msg != WM_KEYDOWN) {
-      gridProc(m);  // also while the form is being taken apart: nothing here may touch it
-      return;
-    }
-    const int before = grid->SelectedRow();
-    gridProc(m);
-    const int after = grid->SelectedRow();
-    if (after != before && after >= 0) NGCellClick(grid, grid->SelectedColumn(), after);
+  // The details follow the selected match whatever moved it: a click of any
+  // button, a key, F5's reselection.
+  NG->OnSelectionMoved = [this](TObject*, int, int row) {
+    if (row >= 0) ShowMatchDetails(row);
   };
 }
 
@@ -239,7 +240,11 @@ void TForm1::FormShortCut(TMsg& msg, bool& handled) {
 }
 
 void TForm1::NGCellClick(TObject*, int, int row) {
-  kx::NGCellClick(MatchDetailPanel{*NG, *MG, *NS, *prpr}, row);
+  ShowMatchDetails(row);
+}
+
+void TForm1::ShowMatchDetails(int row) {
+  FillMatchDetails(MatchDetailPanel{*NG, *MG, *NS, *prpr}, row);
 }
 
 }  // namespace kx

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/service.h"
 #include "net/http.h"
 #include "platform/forms/forms.h"
 
@@ -86,7 +87,7 @@ class TForm1 : public TForm {
   // The services the flow reaches the outside through; tests replace them.
   std::function<void(const std::string& text)> ShowMessage;
   std::function<bool(const std::string& url)> OpenUrl;
-  std::function<bool(const std::string& url)> UrlAvailable;
+  std::function<VersionProbe(const std::string& url)> ProbeVersion;
   // The credentials file; "qev.log" in the current directory.
   std::string CredentialsPath;
 
@@ -108,6 +109,7 @@ class TForm1 : public TForm {
   void ShowReloadedRows(const std::u16string& selectedId, int col, int topRow);
   void SelectMatchById(const std::u16string& id, int col, int topRow);
   void ClearMatchDetails();
+  void ShowMatchDetails(int row);
 };
 
 }  // namespace kx

@@ -150,12 +150,34 @@ TEST_F(LoginFlowTest, AProbeThatFailsShowsTheUpdateMessageOpensThePageAndEnds) {
   }
 }
 
-TEST_F(LoginFlowTest, NothingListeningForTheProbeEndsTheProgramToo) {
-  Open("127.0.0.1:1");
-  Login("demo", "demo");
+TEST_F(LoginFlowTest, AServiceThatCannotBeReachedSaysWhyAndLoginWorksOnceItIsUp) {
+  for (const std::string host : {"127.0.0.1:1", "no-such-host.invalid"}) {
+    messages.clear();
+    if (!form) Open(host);
+    setenv("KESTRIX_SERVICE_HOST", host.c_str(), 1);
+    Login("demo", "demo");
+    ASSERT_EQ(messages.size(), 1u) << host;
+    EXPECT_EQ(messages[0].rfind("The service " + host + " cannot be reached: ", 0), 0u)
+        << messages[0];
+    EXPECT_TRUE(opened.empty());  // no update page
+    EXPECT_FALSE(app.Terminated());
+    EXPECT_EQ(form->Page->ActivePage(), form->ksSkinTabSheet1);
+    EXPECT_EQ(form->loginedit->Caption(), "demo");
+    EXPECT_EQ(form->passedit->Text(), "demo");
+  }
+  EXPECT_NE(messages[0].find("resolve"), std::string::npos) << messages[0];
+  // The first try named the system's reason.
+  messages.clear();
+  setenv("KESTRIX_SERVICE_HOST", "127.0.0.1:1", 1);
+  ClickLogin();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(opened.size(), 1u);
-  EXPECT_TRUE(app.Terminated());
+  EXPECT_NE(messages[0].find("Connection refused"), std::string::npos) << messages[0];
+  // The service comes up: LOGIN again logs in.
+  ScriptedService service("200 OK", "OK", kFeed);
+  setenv("KESTRIX_SERVICE_HOST", service.Host().c_str(), 1);
+  ClickLogin();
+  EXPECT_EQ(form->Page->ActivePage(), form->ksSkinTabSheet2);
+  EXPECT_EQ(form->NG->RowCount(), 2);
 }
 
 TEST_F(LoginFlowTest, AResponseWithFailShowsTheRefusalAndStaysOnAbout) {

@@ -30,7 +30,7 @@ class MatchDetailsTest : public MatchTableTest {
 };
 
 TEST_F(MatchDetailsTest, AClickLaysTheRowOutWithItsColours) {
-  NGCellClick(panel, 0);
+  FillMatchDetails(panel, 0);
   ASSERT_EQ(strip->RowCount(), 1);
   ASSERT_EQ(details->RowCount(), 4);
   EXPECT_EQ(strip->Cell(0, 0).AsInteger(), 23);
@@ -57,8 +57,8 @@ TEST_F(MatchDetailsTest, AClickLaysTheRowOutWithItsColours) {
 }
 
 TEST_F(MatchDetailsTest, ASecondClickReplacesThePanel) {
-  NGCellClick(panel, 0);
-  NGCellClick(panel, 1);
+  FillMatchDetails(panel, 0);
+  FillMatchDetails(panel, 1);
   EXPECT_EQ(strip->RowCount(), 1);
   EXPECT_EQ(details->RowCount(), 4);
   EXPECT_EQ(strip->Cell(0, 0).AsInteger(), 0);  // an unknown league: the football

@@ -116,6 +116,16 @@ TEST(MatchFeed, RefusalsAndDocumentsWithoutMatchesGiveNoRecords) {
   EXPECT_EQ(outcome, FeedOutcome::NoMatches);
 }
 
+TEST(MatchFeed, TheLoginsRefusalRuleIsWiderThanTheFeeds) {
+  // "Fail" alone refuses a login but not a feed; "Failed" refuses both; case counts.
+  EXPECT_TRUE(IsRefusedLogin("Login Fail"));
+  EXPECT_FALSE(IsRefusedFeed("Login Fail"));
+  EXPECT_TRUE(IsRefusedLogin("<b>Failed</b>"));
+  EXPECT_TRUE(IsRefusedFeed("<b>Failed</b>"));
+  EXPECT_FALSE(IsRefusedLogin("failed"));
+  EXPECT_FALSE(IsRefusedFeed("failed"));
+}
+
 TEST(MatchFeed, TheFastReaderAgreesWithThePlainReadingOnRandomDocuments) {
   // Pieces that make every rule meet every other: element bounds, tags of all
   // names opened and closed in any order, look-alike names, spaces and text.

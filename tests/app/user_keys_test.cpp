@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/match_details.h"
 #include "app/match_feed.h"
 #include "grid/data_grid.h"
 #include "grid/grid_layout.h"
+#include "platform/base/strings.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/dialogs.h"
 #include "platform/window/api.h"
 #include "skin/controls/skin_label.h"
 #include "skin/frame/skin_frame.h"
@@ -54,7 +57,7 @@ class UserKeysTest : public LoginFlowTest {
   // The match the detail panel shows: its home team and its percent.
   std::string Details() {
     if (form->MG->RowCount() == 0) return "";
-    const std::u16string home = form->MG->Cells(3, 0);
+    const std::u16string home = form->MG->Cells(mg::kHome, 0);
     return std::string(home.begin(), home.end()) + " " + form->prpr->Caption();
   }
 };
@@ -314,6 +317,121 @@ TEST_F(UserKeysTest, ATabOrLineBreakInsideATextCannotBreakTheCopiedLines) {
   std::u16string copied = session.system.GetClipboardText();
   EXPECT_NE(copied.find(u"\tA B\tC D\t"), std::u16string::npos);
   EXPECT_EQ(std::count(copied.begin(), copied.end(), u'\n'), 2);
+}
+
+TEST_F(UserKeysTest, TypingAloneLogsInAndTheTableThenTakesTheKeys) {
+  ScriptedService service("200 OK", "OK", NumberedFeed(5));
+  Open(service.Host());
+  ASSERT_EQ(GetFocus(), form->loginedit->Handle());  // no click needed
+  session.driver.TypeText("demo");
+  Press(VK_TAB);
+  session.driver.TypeText("demo");
+  Press(VK_RETURN);
+  ASSERT_EQ(form->Page->ActivePage(), form->ksSkinTabSheet2);
+  EXPECT_EQ(GetFocus(), form->NG->Handle());
+  Press(VK_END);
+  Press('C', TestDriver::Ctrl);
+  const std::u16string copied = session.system.GetClipboardText();
+  EXPECT_NE(copied.find(u"\tHome 5\t"), std::u16string::npos) << Utf16ToUtf8(copied);
+  EXPECT_EQ(Details(), "Home 5 5%");
+}
+
+TEST_F(UserKeysTest, ARememberedLoginStartsInThePasswordFieldAndEnterAloneLogsIn) {
+  ScriptedService service("200 OK", "OK", kFeed);
+  WriteCredentials("demo\r\nsecret\r\n");
+  Open(service.Host());
+  EXPECT_EQ(GetFocus(), form->passedit->Handle());
+  Press(VK_RETURN);
+  EXPECT_EQ(form->Page->ActivePage(), form->ksSkinTabSheet2);
+  ASSERT_FALSE(service.LoginHeads().empty());
+  EXPECT_EQ(service.LoginHeads()[0].rfind("GET /login/kestrix.php?login=demo&pass=secret ", 0), 0u);
+}
+
+TEST_F(UserKeysTest, ALoginWithoutAPasswordStillStartsInThePasswordField) {
+  WriteCredentials("demo\n");
+  Open();
+  EXPECT_EQ(GetFocus(), form->passedit->Handle());
+}
+
+TEST_F(UserKeysTest, CtrlASelectsTheWholeTextOfBothFields) {
+  Open();
+  session.driver.TypeText("login");
+  Press(VK_LEFT);
+  Press('A', TestDriver::Ctrl);
+  session.driver.TypeText("x");
+  EXPECT_EQ(form->loginedit->Caption(), "x");
+  Press(VK_TAB);
+  session.driver.TypeText("secret");
+  Press(VK_HOME);
+  Press('A', TestDriver::Ctrl);
+  session.driver.TypeText("y");
+  EXPECT_EQ(form->passedit->Text(), "y");
+}
+
+TEST_F(UserKeysTest, AfterTheFieldsMenuTheKeyboardIsBackInTheField) {
+  Open();
+  session.system.SetClipboardText(u"pasted");
+  TksSkinMenu& menu = form->ksSkinFrame1->SkinMenu();
+  session.driver.Click(form->loginedit->ClientToScreen({30, 8}), 1);
+  Settle();
+  ASSERT_TRUE(menu.Visible());
+  // Undo, Cut, Copy are disabled: Down lands on Paste.
+  Press(VK_DOWN);
+  Press(VK_RETURN);
+  ASSERT_FALSE(menu.Visible());
+  EXPECT_EQ(form->loginedit->Caption(), "pasted");
+  EXPECT_EQ(GetFocus(), form->loginedit->Handle());
+  session.driver.TypeText("!");
+  EXPECT_EQ(form->loginedit->Caption(), "pasted!");
+  // Closed with Esc, the same.
+  session.driver.Click(form->loginedit->ClientToScreen({30, 8}), 1);
+  Settle();
+  Press(VK_ESCAPE);
+  EXPECT_EQ(GetFocus(), form->loginedit->Handle());
+}
+
+TEST_F(UserKeysTest, TheDetailsFollowARightClickToo) {
+  ScriptedService service("200 OK", "OK", NumberedFeed(5));
+  LoginTo(service);
+  ClickRow(1);
+  ASSERT_EQ(Details(), "Home 2 2%");
+  GridLayout layout(*form->NG, form->NG->ClientRect());
+  session.driver.ClickAt(form->NG->Handle(), {250, layout.RowTop(3) + 5}, 1);
+  Settle();
+  EXPECT_EQ(form->NG->SelectedRow(), 3);
+  EXPECT_EQ(Details(), "Home 4 4%");
+}
+
+TEST_F(UserKeysTest, DownBringsASelectionScrolledOutOfViewBackWithItsDetails) {
+  ScriptedService service("200 OK", "OK", NumberedFeed(80));
+  LoginTo(service);
+  ClickRow(0);
+  SendMessage(form->NG->Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+  Settle();
+  ASSERT_GT(form->NG->TopRow(), 1);
+  Press(VK_DOWN);
+  EXPECT_EQ(form->NG->SelectedRow(), 1);
+  EXPECT_EQ(form->NG->TopRow(), 1);
+  EXPECT_EQ(Details(), "Home 2 2%");
+}
+
+TEST_F(UserKeysTest, AfterARefusedLoginTypingReplacesTheWrongPassword) {
+  ScriptedService service("200 OK", "Login Failed", kFeed);
+  Open(service.Host());
+  form->ShowMessage = [](const std::string& text) { kx::ShowMessage(text); };  // the real box
+  session.driver.TypeText("demo");
+  Press(VK_TAB);
+  session.driver.TypeText("wrong");
+  bool boxClosed = false;
+  session.driver.WhenModal([&boxClosed](TestDriver& d) {
+    d.PressKey(VK_RETURN);
+    boxClosed = true;
+  });
+  Press(VK_RETURN);
+  EXPECT_TRUE(boxClosed);
+  ASSERT_EQ(GetFocus(), form->passedit->Handle());
+  session.driver.TypeText("demo");
+  EXPECT_EQ(form->passedit->Text(), "demo");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -140,6 +141,45 @@ TEST_F(DemoServiceTest, TheLoginSetsASessionCookieThatTheFeedRequestCarries) {
     EXPECT_NEAR(std::stod(after[i]), std::stod(before[i]), std::stod(before[i]) * 0.07 + 0.01);
   }
   EXPECT_GT(changed, 60);
+}
+
+TEST_F(DemoServiceTest, APortThatAnotherServiceHoldsIsRefusedWithTheReason) {
+  DemoService second(Options());
+  EXPECT_EQ(second.Bind("127.0.0.1", port), -1);
+  EXPECT_EQ(second.BindError(), "Address already in use");
+  // The first one still answers.
+  TNetHTTP http;
+  EXPECT_EQ(Get(http, "/login/kestrix.php?login=demo&pass=demo"), service.Feed());
+}
+
+TEST(DemoServiceSessionsTest, TheOldestSessionsAreForgottenBeyondTheLimit) {
+  EXPECT_EQ(DemoServiceOptions{}.maxSessions, 1000u);
+  DemoServiceOptions options;
+  options.feed.matches = 1;
+  options.maxSessions = 3;
+  DemoService service(options);
+  const int port = service.Bind("127.0.0.1", 0);
+  std::thread serving([&] { service.Serve(); });
+  ASSERT_TRUE(service.WaitUntilServing(10000));
+  const std::string login =
+      "http://127.0.0.1:" + std::to_string(port) + "/login/kestrix.php?login=demo&pass=demo";
+  // Each client is a session of its own; a later request of a known session
+  // gets no new cookie.
+  auto newCookie = [&](TNetHTTP& http) {
+    std::string body;
+    http.Get(login, body);
+    return !http.Response.RawHeaders.AllValues("Set-Cookie").empty();
+  };
+  std::vector<std::unique_ptr<TNetHTTP>> clients;
+  for (int i = 0; i < 4; ++i) {
+    clients.push_back(std::make_unique<TNetHTTP>());
+    EXPECT_TRUE(newCookie(*clients.back()));
+  }
+  EXPECT_FALSE(newCookie(*clients[3]));
+  EXPECT_FALSE(newCookie(*clients[1]));
+  EXPECT_TRUE(newCookie(*clients[0]));  // the oldest went when the fourth came
+  service.Stop();
+  serving.join();
 }
 
 }  // namespace

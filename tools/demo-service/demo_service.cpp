@@ -1,9 +1,13 @@
 #include "tools/demo-service/demo_service.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <thread>
 
@@ -26,6 +30,12 @@ DemoService::DemoService(const DemoServiceOptions& options)
     : m_options(options),
       m_feed(GenerateDemoFeed(options.feed)),
       m_server(std::make_unique<httplib::Server>()) {
+  // Reusing the address lets a restarted service bind at once; sharing the
+  // port with a running one (the library's default) would split its requests.
+  m_server->set_socket_options([](socket_t socket) {
+    int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   std::random_device entropy;
   m_nextSession = (std::uint64_t{entropy()} << 32) | entropy();
   Route();
@@ -34,8 +44,15 @@ DemoService::DemoService(const DemoServiceOptions& options)
 DemoService::~DemoService() = default;
 
 int DemoService::Bind(const std::string& host, int port) {
-  if (port == 0) return m_server->bind_to_any_port(host);
-  return m_server->bind_to_port(host, port) ? port : -1;
+  errno = 0;
+  int bound = port == 0 ? m_server->bind_to_any_port(host) : m_server->bind_to_port(host, port);
+  if (port != 0 && bound) bound = port;
+  if (bound > 0) {
+    m_bindError.clear();
+    return bound;
+  }
+  m_bindError = errno != 0 ? std::strerror(errno) : "the address cannot be bound";
+  return -1;
 }
 
 bool DemoService::Serve() {
@@ -68,6 +85,11 @@ std::string DemoService::NewSession() {
   char text[32];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(m_nextSession++));
   m_sessions.emplace(text, 0);
+  m_sessionsByAge.emplace_back(text);
+  while (m_sessionsByAge.size() > std::max<std::size_t>(1, m_options.maxSessions)) {
+    m_sessions.erase(m_sessionsByAge.front());
+    m_sessionsByAge.pop_front();
+  }
   return text;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,6 +20,8 @@ namespace kx {
 struct DemoServiceOptions {
   DemoFeedOptions feed;
   int versionStatus = 200;  // the answer to the version probe
+  // The sessions kept at most; a new one beyond makes the oldest forgotten.
+  std::size_t maxSessions = 1000;
 };
 
 // The stand-in for the statistics service, on one loopback port: the version
@@ -32,8 +36,10 @@ class DemoService {
   DemoService(const DemoService&) = delete;
   DemoService& operator=(const DemoService&) = delete;
 
-  // Binds to host and port (0: any free port); the port, or -1 when it cannot.
+  // Binds to host and port (0: any free port); the port, or -1 when it cannot
+  // (a port that another program listens on included), with BindError saying why.
   int Bind(const std::string& host, int port);
+  const std::string& BindError() const { return m_bindError; }
   // Serves until Stop; false when it could not serve.
   bool Serve();
   // Waits until Serve accepts connections; false after the time limit.
@@ -57,7 +63,9 @@ class DemoService {
   std::string m_feed;
   std::unique_ptr<httplib::Server> m_server;
   std::mutex m_sessionsLock;
-  std::map<std::string, int> m_sessions;  // feeds served to each session
+  std::map<std::string, int> m_sessions;    // feeds served to each session
+  std::deque<std::string> m_sessionsByAge;  // oldest first
+  std::string m_bindError;
   std::uint64_t m_nextSession = 0;
   std::atomic<bool> m_stopped{false};
   std::atomic<bool> m_serving{false};

@@ -116,8 +116,8 @@ int main(int argc, char** argv) {
   kx::DemoService service(args.service);
   int port = service.Bind(args.bind, args.port);
   if (port < 0) {
-    std::fprintf(stderr, "kestrix-demo-service: cannot listen on %s:%d\n", args.bind.c_str(),
-                 args.port);
+    std::fprintf(stderr, "kestrix-demo-service: cannot listen on %s:%d: %s\n", args.bind.c_str(),
+                 args.port, service.BindError().c_str());
     return 1;
   }
   std::printf("listening on http://%s:%d/ (%d matches, seed %u)\n", args.bind.c_str(), port,

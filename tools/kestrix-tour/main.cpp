@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "app/credentials.h"
 #include "app/unit1.h"
 #include "grid/data_grid.h"
 #include "grid/grid_layout.h"
@@ -116,7 +117,7 @@ int RunTour(const std::string& out, const char* argv0, int matches) {
     return -1;
   }
   setenv("KESTRIX_SERVICE_HOST", ("127.0.0.1:" + std::to_string(service.Port())).c_str(), 1);
-  DeleteFile("qev.log");
+  DeleteFile(kCredentialsFile);
   Tour tour(out, argv0, 1);
   TForm1& form = tour.Start();
   tour.Shot("start");
@@ -193,6 +194,14 @@ int RunUpdatePath(const std::string& out, const char* argv0, int firstStep) {
   return 0;
 }
 
+// Deletes the credentials file of the current directory when it goes out of scope.
+struct CredentialsFileRemover {
+  CredentialsFileRemover() = default;
+  CredentialsFileRemover(const CredentialsFileRemover&) = delete;
+  CredentialsFileRemover& operator=(const CredentialsFileRemover&) = delete;
+  ~CredentialsFileRemover() { DeleteFile(kCredentialsFile); }
+};
+
 constexpr const char* kUsage =
     "Usage: kestrix-tour OUTDIR [--matches N]\n"
     "       kestrix-tour --help | --version\n"
@@ -256,6 +265,8 @@ int main(int argc, char** argv) {
   // The client keeps its credentials file in the current directory: the tour's is OUTDIR.
   out = std::filesystem::absolute(out).string();
   std::filesystem::current_path(out, ignored);
+  // The tour logs in with Remember ticked; the demo credentials it leaves are not the user's.
+  const CredentialsFileRemover remover;
   int steps = RunTour(out, argv[0], args.matches);
   if (steps < 0) return 1;
   return RunUpdatePath(out, argv[0], steps + 1);

@@ -45,6 +45,9 @@ class WindowBackend {
   virtual void Detach() = 0;
 
   virtual TRect ScreenRect() const = 0;
+  // How many device pixels one window-system pixel covers on the screen (an
+  // integer presentation scale on a high-DPI screen); 1 where they are the same.
+  virtual int DeviceScale() const = 0;
   virtual TRect WorkArea(TPoint nearPoint) const = 0;
 
   virtual void CreateNative(HWND topLevel) = 0;

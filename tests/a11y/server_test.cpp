@@ -31,7 +31,7 @@ class ServerTest : public ::testing::Test {
     ASSERT_GE(sd_bus_set_fd(raw, fds[0], fds[0]), 0);
     ASSERT_GE(sd_bus_set_server(raw, 1, id), 0);
     ASSERT_GE(sd_bus_start(raw), 0);
-    ASSERT_GE(sd_bus_add_fallback(raw, nullptr, "/org/a11y/atspi", OnCall, &server), 0);
+    ASSERT_GE(sd_bus_add_fallback(raw, nullptr, "/org/a11y/atspi", OnCall, &active), 0);
     ASSERT_GE(sd_bus_new(&raw), 0);
     m_clientBus.reset(raw);
     ASSERT_GE(sd_bus_set_fd(raw, fds[1], fds[1]), 0);
@@ -41,7 +41,7 @@ class ServerTest : public ::testing::Test {
   }
 
   static int OnCall(sd_bus_message* m, void* userdata, sd_bus_error*) {
-    return static_cast<Server*>(userdata)->Handle(m) ? 1 : 0;
+    return (*static_cast<Server**>(userdata))->Handle(m) ? 1 : 0;
   }
   static int OnSignal(sd_bus_message* m, void* userdata, sd_bus_error*) {
     static_cast<std::vector<MessagePtr>*>(userdata)->emplace_back(sd_bus_message_ref(m));
@@ -123,6 +123,7 @@ class ServerTest : public ::testing::Test {
 
   FakeApplication app{100'000, 32};
   Server server{app.root, "3.6.1"};
+  Server* active = &server;  // the one answering
   std::vector<MessagePtr> signals;
 
  private:
@@ -168,6 +169,32 @@ TEST_F(ServerTest, TheTreeReadsAsAReaderReadsIt) {
   ASSERT_GE(sd_bus_message_read_array(state.get(), 'u', &words, &size), 0);
   ASSERT_EQ(size, 8u);
   EXPECT_TRUE(static_cast<const std::uint32_t*>(words)[0] & (1u << 8));  // enabled
+}
+
+// On a high-DPI screen every window-system pixel is k device pixels; readers
+// work in the screen's pixels.
+TEST_F(ServerTest, ExtentsAndPointsAreInTheScreensPixels) {
+  Server scaled{app.root, "3.6.1", 2};
+  active = &scaled;
+  std::string login = scaled.Paths().PathOf(app.login);
+  std::string frame = scaled.Paths().PathOf(app.frame);
+  MessagePtr extents = Call(login, "org.a11y.atspi.Component", "GetExtents", "u", 0u);
+  int x = 0, y = 0, w = 0, h = 0;
+  ASSERT_GE(sd_bus_message_read(extents.get(), "(iiii)", &x, &y, &w, &h), 0) << Error(extents);
+  EXPECT_EQ((std::array<int, 4>{x, y, w, h}), (std::array<int, 4>{320, 180, 240, 40}));
+  MessagePtr at =
+      Call(frame, "org.a11y.atspi.Component", "GetAccessibleAtPoint", "iiu", 331, 191, 0u);
+  EXPECT_EQ(ReadRef(at.get()), login);
+  MessagePtr inWindow =
+      Call(frame, "org.a11y.atspi.Component", "GetAccessibleAtPoint", "iiu", 121, 81, 1u);
+  EXPECT_EQ(ReadRef(inWindow.get()), login);  // (60, 40) in the frame is the login field
+  MessagePtr outside =
+      Call(frame, "org.a11y.atspi.Component", "GetAccessibleAtPoint", "iiu", 300, 190, 0u);
+  EXPECT_EQ(ReadRef(outside.get()),
+            "/org/a11y/atspi/null");  // (150, 95): no child, the frame itself
+  MessagePtr character = Call(login, "org.a11y.atspi.Text", "GetCharacterExtents", "iu", 2, 0u);
+  ASSERT_GE(sd_bus_message_read(character.get(), "iiii", &x, &y, &w, &h), 0) << Error(character);
+  EXPECT_EQ((std::array<int, 4>{x, y, w, h}), (std::array<int, 4>{348, 180, 14, 28}));
 }
 
 TEST_F(ServerTest, AHugeTableAnswersCountsAndCellsWithoutMakingThemAll) {

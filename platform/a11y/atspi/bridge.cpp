@@ -132,7 +132,8 @@ class AccessibilityBridge::Impl {
 
   // Serves our objects and tells the registry the application is there.
   void Register(const std::string& uniqueName) {
-    m_server = std::make_unique<Server>(m_model.Root(), m_options.ToolkitVersion);
+    m_server = std::make_unique<Server>(m_model.Root(), m_options.ToolkitVersion,
+                                        m_system.Backend().DeviceScale());
     m_server->SetBusName(uniqueName);
     m_events = std::make_unique<EventEmitter>(m_bus.get(), m_server->Paths(), m_server->BusName(),
                                               [this] { UpdateEvents(m_bus, m_watch); });

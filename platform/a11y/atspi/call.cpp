@@ -12,4 +12,15 @@ void Call::WriteString(std::string_view text) {
   Check(sd_bus_message_append(Reply, "s", copy.c_str()), "s");
 }
 
+void Call::WriteBox(const char* types, const TRect& r, TPoint origin) {
+  const int k = Context.DeviceScale();
+  Write(types, (r.Left - origin.X) * k, (r.Top - origin.Y) * k, r.Width() * k, r.Height() * k);
+}
+
+TPoint Call::FromDevice(int x, int y, TPoint origin) const {
+  const int k = Context.DeviceScale();
+  auto down = [k](int v) { return v >= 0 ? v / k : -((-v + k - 1) / k); };
+  return TPoint{down(x), down(y)} + origin;
+}
+
 }  // namespace kx::atspi

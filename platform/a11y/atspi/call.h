@@ -24,6 +24,8 @@ class CallContext {
   virtual int ApplicationId() const = 0;
   virtual void SetApplicationId(int id) = 0;
   virtual const std::string& ToolkitVersion() const = 0;
+  // Device pixels per window-system pixel: readers see the screen's pixels.
+  virtual int DeviceScale() const = 0;
   // Runs an action after the current requests are answered, from the loop
   // (an action may open a modal dialog with a loop of its own).
   virtual void Defer(std::function<void()> action) = 0;
@@ -49,6 +51,11 @@ struct Call {
   void WriteRef(const AccessiblePtr& object) { WriteRefTo(Reply, object); }
   void WriteRefTo(sd_bus_message* m, const AccessiblePtr& object);
   void WriteString(std::string_view text);
+  // A rectangle relative to origin (both window-system pixels), in device
+  // pixels: x, y, width, height.
+  void WriteBox(const char* types, const TRect& r, TPoint origin);
+  // A point given in device pixels relative to origin, in window-system pixels.
+  TPoint FromDevice(int x, int y, TPoint origin) const;
 };
 
 }  // namespace kx::atspi

@@ -39,7 +39,7 @@ TPoint ReadPoint(Call& c) {
   std::int32_t y = 0;
   std::uint32_t coordType = 0;
   c.Read("iiu", &x, &y, &coordType);
-  return TPoint{x, y} + OriginFor(c, coordType);
+  return c.FromDevice(x, y, OriginFor(c, coordType));
 }
 
 bool Contains(const TRect& r, TPoint p) {
@@ -60,21 +60,19 @@ void GetAccessibleAtPoint(Call& c) {
 void GetExtents(Call& c) {
   std::uint32_t coordType = 0;
   c.Read("u", &coordType);
-  TRect r = c.Object.Extents();
-  TPoint origin = OriginFor(c, coordType);
-  c.Write("(iiii)", r.Left - origin.X, r.Top - origin.Y, r.Width(), r.Height());
+  c.WriteBox("(iiii)", c.Object.Extents(), OriginFor(c, coordType));
 }
 
 void GetPosition(Call& c) {
   std::uint32_t coordType = 0;
   c.Read("u", &coordType);
   TPoint p = c.Object.Extents().TopLeft() - OriginFor(c, coordType);
-  c.Write("ii", p.X, p.Y);
+  c.Write("ii", p.X * c.Context.DeviceScale(), p.Y * c.Context.DeviceScale());
 }
 
 void GetSize(Call& c) {
   TRect r = c.Object.Extents();
-  c.Write("ii", r.Width(), r.Height());
+  c.Write("ii", r.Width() * c.Context.DeviceScale(), r.Height() * c.Context.DeviceScale());
 }
 
 void GetLayer(Call& c) {

@@ -36,8 +36,10 @@ void WriteVariant(Call& call, const Property& p) {
 
 }  // namespace
 
-Server::Server(AccessiblePtr root, std::string toolkitVersion)
-    : m_paths(std::move(root)), m_toolkitVersion(std::move(toolkitVersion)) {}
+Server::Server(AccessiblePtr root, std::string toolkitVersion, int deviceScale)
+    : m_paths(std::move(root)),
+      m_toolkitVersion(std::move(toolkitVersion)),
+      m_deviceScale(deviceScale > 0 ? deviceScale : 1) {}
 
 void Server::SetParent(std::string busName, std::string path) {
   m_parentBusName = std::move(busName);

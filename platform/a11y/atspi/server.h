@@ -16,7 +16,7 @@ namespace kx::atspi {
 // that do not fit.
 class Server final : public CallContext {
  public:
-  Server(AccessiblePtr root, std::string toolkitVersion);
+  Server(AccessiblePtr root, std::string toolkitVersion, int deviceScale = 1);
 
   // Answers one message; false when it is not a method call for us.
   bool Handle(sd_bus_message* message);
@@ -32,6 +32,7 @@ class Server final : public CallContext {
   int ApplicationId() const override { return m_applicationId; }
   void SetApplicationId(int id) override { m_applicationId = id; }
   const std::string& ToolkitVersion() const override { return m_toolkitVersion; }
+  int DeviceScale() const override { return m_deviceScale; }
   void Defer(std::function<void()> action) override { m_deferred.push_back(std::move(action)); }
 
  private:
@@ -47,6 +48,7 @@ class Server final : public CallContext {
   std::string m_parentBusName;
   std::string m_parentPath{kNullPath};
   int m_applicationId = 0;
+  int m_deviceScale;
   std::vector<std::function<void()>> m_deferred;
 };
 

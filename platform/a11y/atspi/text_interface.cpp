@@ -104,7 +104,7 @@ void GetCharacterExtents(Call& c) {
   c.Read("iu", &offset, &coordType);
   TRect r = TextOf(c).CharacterExtents(offset);
   TPoint origin = r.Width() > 0 || r.Height() > 0 ? OriginOf(c, coordType) : TPoint{};
-  c.Write("iiii", r.Left - origin.X, r.Top - origin.Y, r.Width(), r.Height());
+  c.WriteBox("iiii", r, origin);
 }
 
 void GetRangeExtents(Call& c) {
@@ -125,8 +125,7 @@ void GetRangeExtents(Call& c) {
               : r;
     any = true;
   }
-  TPoint origin = any ? OriginOf(c, coordType) : TPoint{};
-  c.Write("iiii", all.Left - origin.X, all.Top - origin.Y, all.Width(), all.Height());
+  c.WriteBox("iiii", all, any ? OriginOf(c, coordType) : TPoint{});
 }
 
 void GetOffsetAtPoint(Call& c) {
@@ -134,7 +133,7 @@ void GetOffsetAtPoint(Call& c) {
   std::int32_t y = 0;
   std::uint32_t coordType = 0;
   c.Read("iiu", &x, &y, &coordType);
-  TPoint p = TPoint{x, y} + OriginOf(c, coordType);
+  TPoint p = c.FromDevice(x, y, OriginOf(c, coordType));
   AccessibleText& text = TextOf(c);
   std::int32_t found = -1;
   for (int i = 0; i < text.CharacterCount() && found < 0; ++i) {

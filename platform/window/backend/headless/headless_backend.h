@@ -23,6 +23,7 @@ class HeadlessBackend final : public WindowBackend {
  public:
   explicit HeadlessBackend(TSize screen = {1920, 1080});
   const char* Name() const override { return "headless"; }
+  int DeviceScale() const override { return 1; }
   void Attach(TWindowSystem& system) override { m_system = &system; }
   void Detach() override { m_system = nullptr; }
 

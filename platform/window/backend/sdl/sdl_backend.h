@@ -27,6 +27,7 @@ class SdlBackend final : public WindowBackend {
   static bool DisplayAvailable();
 
   const char* Name() const override { return "sdl"; }
+  int DeviceScale() const override { return m_scale; }
   void Attach(TWindowSystem& system) override { m_system = &system; }
   void Detach() override { m_system = nullptr; }
   TRect ScreenRect() const override;

@@ -367,6 +367,11 @@ void TDgColumns::Remove(TDgCustomColumn* column) {
   m_listener.ColumnRemoved(index);
 }
 
+int TDgColumns::VisibleCount() const {
+  return static_cast<int>(std::count_if(m_items.begin(), m_items.end(),
+                                        [](const TDgCustomColumn* c) { return c->Visible(); }));
+}
+
 int TDgColumns::TotalWidth() const {
   int total = 0;
   for (const TDgCustomColumn* c : m_items) {

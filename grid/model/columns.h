@@ -374,6 +374,7 @@ class TDgColumns : public TComponent {
   TDgCustomColumn* Items(int index) const { return At(m_items, index); }
   TDgCustomColumn* ByPosition(int position) const { return At(m_positions, position); }
   int IndexOf(const TDgCustomColumn* column) const;
+  int VisibleCount() const;
   int TotalWidth() const;  // of the visible columns
   TDgCustomColumn* FirstVisible() const;
   TDgCustomColumn* LastVisible() const;

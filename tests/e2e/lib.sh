@@ -109,7 +109,9 @@ e2e_start_display() {
     # Xvfb writes the display number to descriptor 3 once it accepts clients.
     # Without -noreset it starts over whenever its last client leaves, and a
     # client connecting meanwhile (the window manager after an xprop) fails.
-    Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
+    # -r: no key repeat. On a loaded machine a key's release can come later
+    # than the repeat delay, and a held Return would log in a second time.
+    Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset -r 3>"$fifo" >"$E2E_WORK/xvfb.log" 2>&1 &
     pid=$!
     ready=""
     read -r -t 30 ready <"$fifo" || true

@@ -18,6 +18,8 @@ namespace {
 
 using namespace atspi;
 
+constexpr const char* kRegistryPath = "/org/a11y/atspi/registry";
+
 // How long an asynchronous request to the bus may stay unanswered.
 constexpr std::uint64_t kReplyTimeoutUsec = 5'000'000;
 
@@ -137,7 +139,7 @@ class AccessibilityBridge::Impl {
     m_server->SetBusName(uniqueName);
     m_events = std::make_unique<EventEmitter>(m_bus.get(), m_server->Paths(), m_server->BusName(),
                                               [this] { UpdateEvents(m_bus, m_watch); });
-    m_model.Subscribe(m_events.get());
+    FollowListeners();
     std::string root(kRootPath);
     if (sd_bus_call_method_async(m_bus.get(), nullptr, "org.a11y.atspi.Registry", root.c_str(),
                                  "org.a11y.atspi.Socket", "Embed", OnEmbedded, this, "(so)",
@@ -146,6 +148,57 @@ class AccessibilityBridge::Impl {
       return;
     }
     m_stage = Stage::Registering;
+  }
+
+  // Events go out only while some reader listens for them: the registry tells
+  // who registers for events, and until someone does, the model is not asked
+  // to notify (and so makes no objects for its events).
+  void FollowListeners() {
+    sd_bus* bus = m_bus.get();
+    for (const char* member : {"EventListenerRegistered", "EventListenerDeregistered"}) {
+      if (sd_bus_match_signal_async(bus, nullptr, "org.a11y.atspi.Registry", kRegistryPath,
+                                    "org.a11y.atspi.Registry", member, OnListenerChange, nullptr,
+                                    this) < 0)
+        m_closeAccessibility = true;
+    }
+    if (sd_bus_call_method_async(bus, nullptr, "org.a11y.atspi.Registry", kRegistryPath,
+                                 "org.a11y.atspi.Registry", "GetRegisteredEvents",
+                                 OnRegisteredEvents, this, "") < 0)
+      m_closeAccessibility = true;
+  }
+
+  static int OnRegisteredEvents(sd_bus_message* reply, void* userdata, sd_bus_error*) {
+    auto* self = static_cast<Impl*>(userdata);
+    int listeners = 0;
+    if (!sd_bus_message_is_method_error(reply, nullptr) &&
+        sd_bus_message_enter_container(reply, 'a', "(ss)") >= 0) {
+      while (sd_bus_message_skip(reply, "(ss)") > 0) ++listeners;
+    }
+    self->m_listeners += listeners;
+    self->UpdateSubscription();
+    return 0;
+  }
+
+  static int OnListenerChange(sd_bus_message* signal, void* userdata, sd_bus_error*) {
+    auto* self = static_cast<Impl*>(userdata);
+    if (std::strcmp(sd_bus_message_get_member(signal), "EventListenerRegistered") == 0) {
+      ++self->m_listeners;
+    } else if (self->m_listeners > 0) {
+      --self->m_listeners;
+    }
+    self->UpdateSubscription();
+    return 0;
+  }
+
+  void UpdateSubscription() {
+    bool wanted = m_events && m_listeners > 0;
+    if (wanted == m_subscribed) return;
+    if (wanted) {
+      m_model.Subscribe(m_events.get());
+    } else {
+      m_model.Unsubscribe(m_events.get());
+    }
+    m_subscribed = wanted;
   }
 
   static int OnEmbedded(sd_bus_message* reply, void* userdata, sd_bus_error*) {
@@ -194,7 +247,9 @@ class AccessibilityBridge::Impl {
 
   void CloseAccessibilityBus() {
     m_closeAccessibility = false;
-    if (m_events) m_model.Unsubscribe(m_events.get());
+    if (m_subscribed) m_model.Unsubscribe(m_events.get());
+    m_subscribed = false;
+    m_listeners = 0;
     if (m_watch) m_system.Watches().Remove(m_watch);
     m_watch = 0;
     m_objectSlot.reset();
@@ -217,6 +272,8 @@ class AccessibilityBridge::Impl {
   SlotPtr m_objectSlot;
   std::unique_ptr<Server> m_server;
   std::unique_ptr<EventEmitter> m_events;
+  int m_listeners = 0;  // event registrations the registry knows of
+  bool m_subscribed = false;
 };
 
 AccessibilityBridge::AccessibilityBridge(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}

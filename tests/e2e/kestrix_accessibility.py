@@ -1,0 +1,175 @@
+"""Reads and operates the running client through the desktop's accessibility
+interfaces alone, as a screen reader does: finds the application, its frame,
+the tabs, the labelled fields, the check box and the button; watches focus
+events while Tab moves the focus; logs in by setting the fields' text and
+pressing the button's action; reads the match table.
+
+Usage: kestrix_accessibility.py MATCHES  (exit status 0 when everything holds)
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+MATCHES = int(sys.argv[1])
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def pump(seconds):
+    """Lets events arrive for a while (they are dispatched by the GLib loop)."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def wait_for(what, seconds, probe):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            found = probe()
+        except Exception:  # the tree may change under us while the client works
+            found = None
+        if found:
+            return found
+        pump(0.1)
+    return None
+
+
+def find_application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Kestrix":
+            return app
+    return None
+
+
+def states(acc):
+    return acc.getState()
+
+
+def descendants(acc, depth=0):
+    """Every object below acc, not into tables (they make their cells on request)."""
+    if depth > 30:
+        return
+    for child in acc:
+        if child is None:
+            continue
+        yield child
+        if not states(child).contains(pyatspi.STATE_MANAGES_DESCENDANTS):
+            yield from descendants(child, depth + 1)
+
+
+def find(acc, role, name=None):
+    for d in descendants(acc):
+        if d.getRoleName() == role and (name is None or d.name == name):
+            return d
+    return None
+
+
+def key(name):
+    subprocess.run(["xdotool", "keydown", name], check=True)
+    time.sleep(0.09)
+    subprocess.run(["xdotool", "keyup", name], check=True)
+    time.sleep(0.05)
+
+
+app = wait_for("application", 20, find_application)
+if not check(app is not None, "the application Kestrix is on the desktop"):
+    sys.exit(1)
+frame = wait_for("frame", 10, lambda: next((w for w in app if w.getRoleName() == "frame"), None))
+check(frame is not None and frame.name.startswith("Kestrix"), "its main window is a frame named by its caption: %r" % (frame.name if frame else None))
+if frame is None:
+    sys.exit(1)
+
+def dump(acc, depth=0):
+    print("  " * depth + "%s %r" % (acc.getRoleName(), acc.name), flush=True)
+    if not states(acc).contains(pyatspi.STATE_MANAGES_DESCENDANTS) and depth < 30:
+        for child in acc:
+            if child is not None:
+                dump(child, depth + 1)
+dump(frame)
+
+tabs = find(frame, "page tab list")
+check(tabs is not None, "the page control is a page tab list")
+tab_names = [t.name for t in tabs] if tabs else []
+check("About" in tab_names, "the visible tabs: %r" % tab_names)
+
+login = find(frame, "text", "LOGIN")
+password = find(frame, "password text", "PASSWORD")
+remember = find(frame, "check box", "Remember")
+button = find(frame, "push button", "LOGIN")
+check(login is not None, "the login field is a text field named by its label LOGIN")
+check(password is not None, "the password field is password text named PASSWORD")
+check(remember is not None, "the check box Remember")
+check(button is not None, "the push button LOGIN")
+if login is not None:
+    labels = [t.name for r in login.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
+              for t in (r.getTarget(i) for i in range(r.getNTargets()))]
+    check("LOGIN" in labels, "the login field is labelled by the label LOGIN: %r" % labels)
+if None in (login, password, button):
+    sys.exit(1)
+
+# Focus follows Tab: the reader hears of each move.
+focused = []
+def on_focus(event):
+    if event.detail1 == 1 and event.source is not None:
+        focused.append((event.source.getRoleName(), event.source.name))
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+pump(0.5)
+for _ in range(3):
+    key("Tab")
+    pump(0.3)
+pump(0.5)
+print("focus moved to:", focused, flush=True)
+check(len(focused) >= 2, "Tab moves the focus and focus events say where")
+check(any(role in ("text", "password text", "check box", "push button") for role, _ in focused),
+      "the focus events name the controls")
+
+# Log in through the interfaces alone.
+check(login.queryEditableText().setTextContents("demo"), "the login field takes text")
+check(password.queryEditableText().setTextContents("demo"), "the password field takes text")
+check(login.queryText().getText(0, -1) == "demo", "the login field reads back its text")
+check(password.queryText().getText(0, -1) != "demo", "the password's characters are not exposed")
+action = button.queryAction()
+names = [action.getName(i) for i in range(action.nActions)]
+check("click" in names or "press" in names, "the button's actions: %r" % names)
+action.doAction(0)
+
+def football_tab():
+    tabs_now = find(frame, "page tab list")
+    return tabs_now is not None and "Football" in [t.name for t in tabs_now]
+check(wait_for("Football", 30, football_tab), "the Football tab appears after the login")
+
+def match_table():
+    for d in descendants(frame):
+        if d.getRoleName() == "table" and d.queryTable().nRows == MATCHES:
+            return d
+    return None
+table = wait_for("table", 20, match_table)
+if check(table is not None, "a table holds the service's %d matches" % MATCHES):
+    t = table.queryTable()
+    check(t.nColumns > 0, "it has %d visible columns" % t.nColumns)
+    headers = [t.getColumnDescription(c) for c in range(t.nColumns)]
+    print("headers:", headers, flush=True)
+    check(any(headers), "its column headers have captions")
+    header = t.getColumnHeader(0)
+    check(header is not None and header.name == headers[0], "the first column's header object")
+    cells = [t.getAccessibleAt(0, c) for c in range(t.nColumns)]
+    texts = [(c.name if c is not None else None) for c in cells]
+    print("row 0:", texts, flush=True)
+    check(sum(1 for x in texts if x) >= t.nColumns // 2, "the cells of a row have their text")
+    cell = t.getAccessibleAt(MATCHES - 1, t.nColumns - 1)
+    check(cell is not None and cell.getRoleName() == "table cell", "the last cell is a table cell")
+
+sys.exit(1 if failures else 0)

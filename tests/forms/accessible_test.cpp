@@ -394,14 +394,16 @@ TEST_F(AccessibleTest, AnOpenPopupMenuListsItsItemsWithShortcutsAndClicksThem) {
     // The keyboard's highlight is reported as the menu's active descendant.
     EXPECT_TRUE(copy->States().Has(AccessibleState::Selected));
     driver.PressKey(VK_DOWN);
-    AccessiblePtr selectAll = popup->Child(3);
-    EXPECT_TRUE(selectAll->States().Has(AccessibleState::Selected));
-    EXPECT_FALSE(copy->States().Has(AccessibleState::Selected));
-    ASSERT_FALSE(log.events.empty());
-    EXPECT_EQ(log.events.back().Kind, AccessibleEventKind::FocusChanged);
-    EXPECT_EQ(log.events.back().Source, selectAll);
-    EXPECT_TRUE(log.Saw(AccessibleEventKind::ActiveDescendantChanged, popup));
-    EXPECT_TRUE(copy->DoAction(0));
+    driver.WhenModal([&, copy](TestDriver&) {
+      AccessiblePtr selectAll = popup->Child(3);
+      EXPECT_TRUE(selectAll->States().Has(AccessibleState::Selected));
+      EXPECT_FALSE(copy->States().Has(AccessibleState::Selected));
+      ASSERT_FALSE(log.events.empty());
+      EXPECT_EQ(log.events.back().Kind, AccessibleEventKind::FocusChanged);
+      EXPECT_EQ(log.events.back().Source, selectAll);
+      EXPECT_TRUE(log.Saw(AccessibleEventKind::ActiveDescendantChanged, popup));
+      EXPECT_TRUE(copy->DoAction(0));
+    });
   });
   menu.Popup(100, 100);
   ASSERT_NE(popup, nullptr);

@@ -51,7 +51,7 @@ void TksActiveSkinObject::CopyImage(TCanvas& canvas, const TBitmap* picture,
 void TksActiveSkinObject::Draw(TCanvas& canvas, bool update) {
   if (!m_frame.ShowsActive() && Enabled && Set(InActiveSkinRect)) {
     CopyImage(canvas, m_activePicture, InActiveSkinRect);
-  } else if (Active && Set(ActiveSkinRect)) {
+  } else if (Active() && Set(ActiveSkinRect)) {
     CopyImage(canvas, m_activePicture, ActiveSkinRect);
   } else if (update || SkinRectInAPicture) {
     CopyImage(canvas, SkinRectInAPicture ? m_activePicture : m_picture, SkinRect);
@@ -72,14 +72,14 @@ void TksActiveSkinObject::MouseMove(int, int) {
 
 void TksActiveSkinObject::MouseEnter() {
   MouseIn = true;
-  Active = true;
+  SetActive(true);
   if (Set(ActiveSkinRect)) m_frame.RedrawObject(*this);
   m_frame.ObjectEvent(TksObjectEvent::MouseEnter, IDName);
 }
 
 void TksActiveSkinObject::MouseLeave() {
   MouseIn = false;
-  Active = false;
+  SetActive(false);
   if (Set(ActiveSkinRect)) m_frame.RedrawObject(*this);
   m_frame.ObjectEvent(TksObjectEvent::MouseLeave, IDName);
 }
@@ -88,9 +88,7 @@ void TksActiveSkinObject::MouseLeave() {
 
 TksSkinCaptionObject::TksSkinCaptionObject(TksFrameObjectHost& frame,
                                            const TksDataSkinCaption& record)
-    : TksActiveSkinObject(frame, record), DefaultCaption(record.DefaultCaption), m_record(record) {
-  Active = frame.ShowsActive();
-}
+    : TksActiveSkinObject(frame, record), DefaultCaption(record.DefaultCaption), m_record(record) {}
 
 void TksSkinCaptionObject::MouseEnter() {
   MouseIn = true;
@@ -100,10 +98,6 @@ void TksSkinCaptionObject::MouseEnter() {
 void TksSkinCaptionObject::MouseLeave() {
   MouseIn = false;
   Frame().ObjectEvent(TksObjectEvent::MouseLeave, IDName);
-}
-
-void TksSkinCaptionObject::ActivationChanged() {
-  Active = Frame().ShowsActive();
 }
 
 TBitmap TksSkinCaptionObject::FittedImage(const TBitmap& picture, const TRect& source) const {
@@ -154,7 +148,7 @@ void TksSkinCaptionObject::DrawText(TCanvas& canvas, bool active) const {
 
 void TksSkinCaptionObject::Draw(TCanvas& canvas, bool update) {
   if (ObjectRect.IsEmpty()) return;
-  if (Active && Set(ActiveSkinRect) && ActivePicture()) {
+  if (Active() && Set(ActiveSkinRect) && ActivePicture()) {
     TBitmap image = FittedImage(*ActivePicture(), ActiveSkinRect);
     DrawText(image.Canvas(), true);
     canvas.Draw(ObjectRect.Left, ObjectRect.Top, image);
@@ -174,7 +168,7 @@ void TksSkinCaptionObject::Draw(TCanvas& canvas, bool update) {
   }
   TPoint origin = canvas.Origin();
   canvas.SetOrigin(origin + ObjectRect.TopLeft());
-  DrawText(canvas, Active);
+  DrawText(canvas, Active());
   canvas.SetOrigin(origin);
 }
 
@@ -227,14 +221,14 @@ void TksSkinButtonObject::ReleaseInGroup(int groupIndex) {
 
 void TksSkinButtonObject::MouseEnter() {
   MouseIn = true;
-  Active = true;
+  SetActive(true);
   if (Set(ActiveSkinRect) || Set(DownRect)) Frame().RedrawObject(*this);
   Frame().ObjectEvent(TksObjectEvent::MouseEnter, IDName);
 }
 
 void TksSkinButtonObject::MouseLeave() {
   MouseIn = false;
-  Active = false;
+  SetActive(false);
   if (Set(ActiveSkinRect) || Set(DownRect)) Frame().RedrawObject(*this);
   Frame().ObjectEvent(TksObjectEvent::MouseLeave, IDName);
 }
@@ -255,7 +249,7 @@ TRect TksSkinStdButtonObject::RestoreImage() const {
   if (!Frame().ShowsActive() && Set(m_restore.RestoreInActiveRect))
     return m_restore.RestoreInActiveRect;
   if (Down && MouseIn && Set(m_restore.RestoreDownRect)) return m_restore.RestoreDownRect;
-  if (Active && Set(m_restore.RestoreActiveRect)) return m_restore.RestoreActiveRect;
+  if (Active() && Set(m_restore.RestoreActiveRect)) return m_restore.RestoreActiveRect;
   return m_restore.RestoreRect;
 }
 
@@ -355,13 +349,15 @@ void TksSkinAnimateObject::Draw(TCanvas& canvas, bool) {
 }
 
 void TksSkinAnimateObject::StartAnimation() {
-  // A highlight that already shows its end frame stays there: replaying it from
-  // frame 1 (after a menu closes or a release over the button) would flicker.
+  // A highlight that already shows its end frame stays there: going on past the
+  // last frame would start it again from frame 1 (after a menu closes or a release
+  // over the button) and flash the highlight off and on under the pointer. Leaving
+  // the button still plays it back from the end frame.
   const int last = std::max(1, m_record.CountFrames);
   const bool atEnd = m_forwards ? !m_record.Cycle && m_frameIndex >= last : m_frameIndex <= 1;
   if (atEnd) {
     m_animating = false;
-    Active = false;
+    SetActive(false);
     return;
   }
   m_animating = true;
@@ -371,7 +367,7 @@ void TksSkinAnimateObject::StartAnimation() {
 void TksSkinAnimateObject::MouseEnter() {
   MouseIn = true;
   if (m_record.ButtonStyle) {
-    Active = true;
+    SetActive(true);
     m_forwards = true;
     if (m_down && Set(m_record.DownSkinRect)) {
       Frame().RedrawObject(*this);
@@ -386,7 +382,7 @@ void TksSkinAnimateObject::MouseLeave() {
   if (!MouseIn) return;
   MouseIn = false;
   if (m_record.ButtonStyle) {
-    Active = true;
+    SetActive(true);
     m_forwards = false;
     if (m_down && Set(m_record.DownSkinRect)) {
       Frame().RedrawObject(*this);
@@ -415,7 +411,7 @@ void TksSkinAnimateObject::AnimationTick() {
   if ((m_forwards && !m_record.Cycle && m_frameIndex == last) ||
       (!m_forwards && m_frameIndex == 1)) {
     m_animating = false;
-    Active = false;
+    SetActive(false);
   }
 }
 

@@ -73,8 +73,6 @@ class TksActiveSkinObject {
   virtual bool IsCaption() const { return false; }
   // The command a button runs; cmDefault for other objects.
   virtual TksStdCommand Command() const { return TksStdCommand::cmDefault; }
-  // The window's active state changed.
-  virtual void ActivationChanged() {}
   // Lets a held button come up (its menu closed).
   virtual void MenuClosed() {}
   // Another button of the group went down: a button of that group comes up.
@@ -95,8 +93,10 @@ class TksActiveSkinObject {
   TRect ObjectRect;
   bool Enabled = true;
   bool Visible = true;
-  bool Active = false;
   bool MouseIn = false;
+  // Highlighted (the mouse is over it, or its highlight is still playing).
+  virtual bool Active() const { return m_active; }
+  void SetActive(bool value) { m_active = value; }
 
  protected:
   // An object without a record or pictures (the default command buttons).
@@ -109,6 +109,7 @@ class TksActiveSkinObject {
 
  private:
   TksFrameObjectHost& m_frame;
+  bool m_active = false;
   const TBitmap* m_activePicture = nullptr;
   const TBitmap* m_picture = nullptr;
 };
@@ -119,10 +120,10 @@ class TksSkinCaptionObject : public TksActiveSkinObject {
   TksSkinCaptionObject(TksFrameObjectHost& frame, const TksDataSkinCaption& record);
   void Draw(TCanvas& canvas, bool update) override;
   bool IsCaption() const override { return true; }
-  // The caption's Active is the window's active state, which the mouse does not change.
+  // A caption is active while the frame is drawn active; the mouse does not change it.
+  bool Active() const override { return Frame().ShowsActive(); }
   void MouseEnter() override;
   void MouseLeave() override;
-  void ActivationChanged() override;
   bool DefaultCaption = false;
 
  private:

@@ -136,18 +136,12 @@ TksSkinData* TksSkinFrame::MenuSkinData() const {
   return m_menusSkinData ? m_menusSkinData : m_skinData;
 }
 
-// A usable skin keeps its objects, whose buttons follow the new icons; the plain
-// frame's buttons stand in only where the skin brings no command buttons.
+// The skin's objects follow the icons they were made for: new icons put the six
+// default command buttons in their place until the next skin change.
 void TksSkinFrame::SetBorderIcons(TBorderIcons icons) {
   m_borderIcons = icons;
   if (SupportNCArea || m_skinUsable) {
-    ClearHover();
-    if (!m_skinUsable) {
-      PutDefaultButtons(false);
-    } else if (std::none_of(m_objects.begin(), m_objects.end(),
-                            [](const auto& o) { return o->IsCommandButton(); })) {
-      PutDefaultButtons(true);
-    }
+    PutDefaultButtons();
     ApplyButtonRules();
   }
   PaintNonClient();
@@ -160,17 +154,17 @@ TksActiveSkinObject* TksSkinFrame::FindObject(const std::string& idName) const {
   return nullptr;
 }
 
-bool TksSkinFrame::WindowActive() const {
+bool TksSkinFrame::PlatformActive() const {
   HWND h = Handle();
-  // The platform makes another window active only after this one has heard both
-  // of its deactivation messages; the activate message is where the window lets go.
-  return h && GetActiveWindow() == h && !m_letGo;
+  return h && GetActiveWindow() == h;
+}
+
+bool TksSkinFrame::WindowActive() const {
+  return m_activation.TakesInput(PlatformActive());
 }
 
 bool TksSkinFrame::ShowsActive() const {
-  // The last activation message tells the state to draw, also while the platform
-  // has not made the change yet; before the first one the window's own state does.
-  return m_reportedActive ? *m_reportedActive : WindowActive();
+  return m_activation.DrawnActive(PlatformActive());
 }
 
 const TBitmap* TksSkinFrame::WindowIcon() const {
@@ -251,13 +245,9 @@ void TksSkinFrame::CreateObjects() {
   }
 }
 
-void TksSkinFrame::PutDefaultButtons(bool besideSkinObjects) {
+void TksSkinFrame::PutDefaultButtons() {
   ClearHover();
-  if (besideSkinObjects) {
-    m_hover = m_previousHover = m_pressed = -1;
-  } else {
-    ClearObjects();
-  }
+  ClearObjects();
   for (auto& button : CreateDefaultButtons(*this)) m_objects.push_back(std::move(button));
   RecordWindowSize();
   Relayout();
@@ -312,7 +302,8 @@ void TksSkinFrame::ApplyDefaultHints() {
 
 TksActiveSkinObject* TksSkinFrame::FirstEnabled(TksStdCommand command) const {
   for (const auto& o : m_objects) {
-    if (o->Command() == command && o->Enabled) return o.get();
+    // The plain frame has no place for some default buttons: they are nowhere to open below.
+    if (o->Command() == command && o->Enabled && !o->ObjectRect.IsEmpty()) return o.get();
   }
   return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "platform/forms/forms.h"
 #include "platform/window/plain_frame_geometry.h"
 #include "skin/draw/skin_drawing.h"
+#include "skin/frame/frame_activation.h"
 #include "skin/frame/frame_geometry.h"
 #include "skin/frame/frame_objects.h"
 #include "skin/menu/skin_menu.h"
@@ -80,8 +81,8 @@ class TksSkinFrame : public TComponent, public TksFrameObjectHost, public TksSki
   TksCustomObjectEvent OnActivateCustomObject;
 
   // State a caller (and a test) may look at.
-  // Whether the window counts as active: it is the platform's active window and
-  // has not been let go by an inactive activate message since it became so.
+  // Whether the window counts as active (takes input): it is the platform's active
+  // window and has not been let go by an inactive activate message since it became so.
   bool WindowActive() const;
   bool SkinUsable() const { return m_skinUsable; }
   const std::vector<std::unique_ptr<TksActiveSkinObject>>& Objects() const { return m_objects; }
@@ -135,6 +136,7 @@ class TksSkinFrame : public TComponent, public TksFrameObjectHost, public TksSki
   static void RemoveFrameStyles(HWND h);
   // Asks the platform for the window's non-client size again.
   static void RecalculateFrame(HWND h);
+  bool PlatformActive() const;
   bool HasBorder() const { return Form().BorderStyle != TFormBorderStyle::bsNone; }
   bool IsToolWindow() const;
   bool Folded() const { return m_rolledUp || m_windowState == TksWindowState::wsMinimized; }
@@ -168,10 +170,11 @@ class TksSkinFrame : public TComponent, public TksFrameObjectHost, public TksSki
   void Rebuild();
   void ClearObjects();
   void CreateObjects();
-  // The six default command buttons, in place of the objects or after them.
-  void PutDefaultButtons(bool besideSkinObjects);
+  // The six default command buttons in place of the objects.
+  void PutDefaultButtons();
   void ApplyButtonRules();
   void ApplyDefaultHints();
+  // The first enabled button with the command that has a place on the frame.
   TksActiveSkinObject* FirstEnabled(TksStdCommand command) const;
   void ForgetSkinOfControls(TksSkinData* skinData);
   void ApplySkinToControls(TksSkinData* skinData);
@@ -247,10 +250,8 @@ class TksSkinFrame : public TComponent, public TksFrameObjectHost, public TksSki
   TksWindowState m_windowState = TksWindowState::wsNormal;
   bool m_rolledUp = false;
   std::optional<TRect> m_savedBounds;
-  // The active state the last activation message reported.
-  std::optional<bool> m_reportedActive;
-  // An inactive activate message let the window go; the next activating message takes it back.
-  bool m_letGo = false;
+  // Set by the two activation messages only.
+  TksFrameActivation m_activation;
   bool m_movingOrSizing = false;
   // The default handling of a button-down runs; a move or size loop that ends
   // inside it marks the press as spent (m_moveSizeEnded), so no object takes it.

@@ -11,11 +11,15 @@
 
 namespace kx {
 
+// Each of the two activation messages fires the event of the state the window
+// takes input in at that moment: a deactivation fires OnActivate (the non-client
+// message comes while the window is still the active one) and then OnDeActivate,
+// a reactivation OnActivate twice. That is kept on purpose: no event ever
+// contradicts what WindowActive() answers inside it, and the last event of every
+// change names the state the window ends in, which is what handlers go by.
 void TksSkinFrame::Activation() {
   for (auto& o : m_objects) {
-    if (!o->IsCaption() || !o->Shown()) continue;
-    o->ActivationChanged();
-    RedrawObject(*o);
+    if (o->IsCaption() && o->Shown()) RedrawObject(*o);
   }
   if (WindowActive()) {
     if (OnActivate) OnActivate(this);
@@ -186,9 +190,10 @@ void TksSkinFrame::OpenSystemMenu(const TRect& below, TksActiveSkinObject* opene
 void TksSkinFrame::OpenSystemMenuFromKeyboard() {
   if (TksActiveSkinObject* button = FirstEnabled(TksStdCommand::cmSysMenu)) {
     OpenSystemMenu(button->ObjectRect, nullptr);
-  } else if (HWND h = Handle()) {
-    const TRect r = GetWindowRect(h);
-    OpenSystemMenu({r.Left, r.Top + 20, r.Left, r.Top + 20}, nullptr);
+  } else if (Handle()) {
+    // Without a button to open below, the menu opens below the caption, at the client's corner.
+    const TPoint corner = m_form->ClientToScreen({0, 0});
+    OpenSystemMenu({corner.X, corner.Y, corner.X, corner.Y}, nullptr);
   }
 }
 
@@ -241,11 +246,21 @@ bool TksSkinFrame::MenuModeHook(TMsg& msg) {
     case WM_NCLBUTTONDOWN:
     case WM_NCRBUTTONDOWN:
     case WM_NCMBUTTONDOWN:
+    // The second press of a quick second click is a press too.
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDBLCLK:
+    case WM_NCMBUTTONDBLCLK:
       // A press on one of the menu's popups is the menu's own; any other closes it.
       for (const auto& popup : m_menu.Popups()) {
         if (popup->Handle() == msg.hwnd) return false;
       }
-      // A second click on the system-menu button only closes its menu.
+      // A second click on the system-menu button only closes its menu, as a menu
+      // button does on every desktop: opening it again at once would leave the
+      // button no way to put its menu away. (A double click goes on and closes
+      // the window, the system-menu button's double click.)
       if (msg.message == WM_NCLBUTTONDOWN && PressOnSystemMenuButton(msg)) {
         CloseOpenMenus();
         return true;

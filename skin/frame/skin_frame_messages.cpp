@@ -94,8 +94,7 @@ bool TksSkinFrame::HandleSkinMessage(TMessage& m) {
 }
 
 void TksSkinFrame::WmCreate(TMessage& m) {
-  m_reportedActive.reset();
-  m_letGo = false;
+  m_activation = {};  // a new window has heard no activation message yet
   Previous(m);
   if (HWND h = Handle()) RemoveFrameStyles(h);
 }
@@ -128,16 +127,14 @@ void TksSkinFrame::WmPaintFrameInto(TMessage& m) {
 
 void TksSkinFrame::WmNCActivate(TMessage& m) {
   CloseOpenMenus();
-  m_reportedActive = m.WParam != 0;
-  if (*m_reportedActive) m_letGo = false;
+  m_activation.NonClientActivated(m.WParam != 0);
   m.Result = 1;
   PaintNonClient();
   Activation();
 }
 
 void TksSkinFrame::WmActivate(TMessage& m) {
-  m_reportedActive = LOWORD(m.WParam) != WA_INACTIVE;
-  m_letGo = !*m_reportedActive;
+  m_activation.Activated(LOWORD(m.WParam) != WA_INACTIVE);
   CloseOpenMenus();
   Previous(m);
   PaintNonClient();
@@ -192,6 +189,9 @@ void TksSkinFrame::WmExitSizeMove(TMessage& m) {
   m_movingOrSizing = false;
   m_moveSizeEnded = m_handlingButtonDown;
   StopWatchdog();
+  // The loop took the button's release: an object its press pressed comes up here
+  // (its up event, and the capture of an object inside a caption given back).
+  if (m_pressed >= 0) ReleaseObject(CursorInWindow(), TMouseButton::mbLeft);
   m_hover = m_previousHover = m_pressed = -1;
   PaintNonClient();
   if (m_skinUsable) StartWatchdog();

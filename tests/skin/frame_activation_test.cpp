@@ -59,7 +59,7 @@ class FrameActivationTest : public SkinnedFormTest {
 
 TEST_F(FrameActivationTest, TheShownWindowIsActiveWithTheRedCaption) {
   EXPECT_TRUE(frame->WindowActive());
-  EXPECT_TRUE(Object("caption").Active);
+  EXPECT_TRUE(Object("caption").Active());
   EXPECT_EQ(Bar(), kActiveBar);
 }
 
@@ -72,7 +72,7 @@ TEST_F(FrameActivationTest, BehindAMessageDialogTheCaptionIsInactiveAndComesBack
   session.driver.WhenModal([&](TestDriver& d) {
     behind = Bar();
     activeBehind = frame->WindowActive();
-    captionActiveBehind = Object("caption").Active;
+    captionActiveBehind = Object("caption").Active();
     eventsBehind = events;
     d.PressKey(VK_RETURN);
   });
@@ -99,7 +99,7 @@ TEST_F(FrameActivationTest, AnotherFormTakesTheActivationAndAClickBringsItBack) 
   Settle();
   EXPECT_EQ(events, "AD");
   EXPECT_FALSE(frame->WindowActive());
-  EXPECT_FALSE(Object("caption").Active);
+  EXPECT_FALSE(Object("caption").Active());
   EXPECT_EQ(Bar(), kInactiveBar);
   session.driver.Click(At({400, 300}));
   Settle();
@@ -116,7 +116,7 @@ TEST_F(FrameActivationTest,
   session.driver.OtherProgramTakesFocus();
   EXPECT_EQ(events, "AD");
   EXPECT_FALSE(frame->WindowActive());
-  EXPECT_FALSE(Object("caption").Active);
+  EXPECT_FALSE(Object("caption").Active());
   EXPECT_EQ(Bar(), kInactiveBar);
   // No hover while another program has the keyboard.
   session.driver.MoveTo(Middle(Object("minanimate")));
@@ -148,7 +148,7 @@ TEST_F(FrameActivationTest, HoveringTheCaptionKeepsItActive) {
   session.driver.Advance(200);
   Settle();
   EXPECT_EQ(frame->HoverIndex(), -1);
-  EXPECT_TRUE(Object("caption").Active);
+  EXPECT_TRUE(Object("caption").Active());
   EXPECT_EQ(Bar(), kActiveBar);
   EXPECT_EQ(objectEvents, (std::vector<std::string>{"enter caption", "leave caption"}));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/color.h"
 #include "skin/menu/skin_popup_menu.h"
 #include "tests/skin/skinned_form.h"
 
@@ -233,69 +234,115 @@ TEST_F(SkinFrameTest, TheSystemMenuButtonStaysHighlightedAfterItsMenuCloses) {
   EXPECT_EQ(button.CurrentFrame(), 1);
 }
 
-TEST_F(SkinFrameTest, SettingBorderIconsKeepsTheSkinsObjectsAndAppliesTheButtonRulesAgain) {
-  const TBitmap before = session.driver.WindowImage(Window());
-  frame->SetBorderIcons(biSystemMenu | biMinimize);
-  Settle();
-  // The same icons again: not a pixel of the frame changes.
-  const TBitmap same = session.driver.WindowImage(Window());
-  const int barBottom = Object("caption").ObjectRect.Bottom;
-  int differ = 0;
-  for (int y = 0; y < barBottom; ++y)
-    for (int x = 0; x < before.Width(); ++x) differ += before.ColorAt(x, y) != same.ColorAt(x, y);
-  EXPECT_EQ(differ, 0);
-  EXPECT_EQ(frame->Objects().size(), 6u);
-  EXPECT_EQ(frame->FindObject("closebutton"), nullptr);
-  frame->SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
-  Settle();
-  EXPECT_TRUE(Object("maxanimate").Enabled);
-  EXPECT_FALSE(Object("rollupanimate").Enabled);
-  // The maximize button now reacts to the mouse.
-  auto& max = dynamic_cast<TksSkinAnimateObject&>(Object("maxanimate"));
-  session.driver.MoveTo(Middle(max));
-  session.driver.Advance(400);
-  EXPECT_EQ(max.CurrentFrame(), 5);
-  frame->SetBorderIcons(biMinimize);
-  Settle();
-  EXPECT_FALSE(Object("sysmenuanimate").Enabled);
-  EXPECT_FALSE(Object("maxanimate").Enabled);
-  EXPECT_EQ(frame->HoverIndex(), -1);
-}
-
-// A skin without command buttons: the default buttons join its objects.
-TEST_F(SkinFrameTest, ASkinWithoutButtonsGetsTheDefaultButtonsBesideItsCaption) {
-  auto& records = data->SkinObjects;
-  records.erase(std::remove_if(records.begin(), records.end(),
-                               [](const auto& r) { return r->IDName != "caption"; }),
-                records.end());
-  frame->SetSkinData(data);
-  Settle();
-  ASSERT_EQ(frame->Objects().size(), 1u);
+// New border icons put the default command buttons in place of the skin's objects;
+// the next skin change brings the skin's objects back.
+TEST_F(SkinFrameTest, SettingBorderIconsPutsTheDefaultButtonsInPlaceUntilTheNextSkinChange) {
+  auto names = [this] {
+    std::vector<std::string> list;
+    for (const auto& o : frame->Objects()) list.push_back(o->IDName);
+    return list;
+  };
+  const std::vector<std::string> skinObjects = names();
   frame->SetBorderIcons(biSystemMenu | biMaximize);
   Settle();
-  std::vector<std::string> names;
+  EXPECT_EQ(names(), (std::vector<std::string>{"closebutton", "maxbutton", "minbutton",
+                                               "rollupbutton", "traybutton", "sysmenubutton"}));
   std::vector<bool> enabled;
-  for (const auto& o : frame->Objects()) {
-    names.push_back(o->IDName);
-    enabled.push_back(o->Enabled);
-  }
-  EXPECT_EQ(names, (std::vector<std::string>{"caption", "closebutton", "maxbutton", "minbutton",
-                                             "rollupbutton", "traybutton", "sysmenubutton"}));
-  EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, false, false, false, true}));
-  // The close button stands at the right end of the plain frame's caption line.
+  for (const auto& o : frame->Objects()) enabled.push_back(o->Enabled);
+  EXPECT_EQ(enabled, (std::vector<bool>{true, true, false, false, false, true}));
+  // The close button stands at the right end of the plain frame's caption line,
+  // its glyph drawn over the skin's caption bar.
   TksActiveSkinObject& close = Object("closebutton");
   EXPECT_EQ(close.ObjectRect, (TRect{813 - 3 - 19, 3, 813 - 3, 22}));
-  // Setting the icons again changes their rules only.
-  frame->SetBorderIcons(biSystemMenu);
+  const TRect glyph{close.ObjectRect.Left + 5, close.ObjectRect.Top + 5, close.ObjectRect.Right - 5,
+                    close.ObjectRect.Bottom - 5};
+  int glyphPixels = 0;
+  for (int y = glyph.Top; y < glyph.Bottom; ++y)
+    for (int x = glyph.Left; x < glyph.Right; ++x)
+      glyphPixels += Pixel({x, y}) == ColorToRGB(clCaptionText) ? 1 : 0;
+  EXPECT_GT(glyphPixels, 8);
+  // A skin change brings the skin's objects back.
+  frame->SetSkinData(data);
   Settle();
-  EXPECT_EQ(frame->Objects().size(), 7u);
-  EXPECT_FALSE(Object("maxbutton").Enabled);
-  session.driver.MoveTo(Middle(close));
+  EXPECT_EQ(names(), skinObjects);
+  EXPECT_TRUE(Object("maxanimate").Enabled) << "the button rules follow the icons";
+  frame->SetBorderIcons(biSystemMenu | biMinimize);
+  Settle();
+  ASSERT_NE(frame->FindObject("closebutton"), nullptr);
+  session.driver.MoveTo(Middle(Object("closebutton")));
   session.driver.Advance(100);
   session.driver.Press();
   session.driver.Release();
   Settle();
   EXPECT_TRUE(app.Terminated());
+}
+
+TEST_F(SkinFrameTest, AltSpaceWithoutASkinOpensTheSystemMenuBelowTheCaption) {
+  frame->SetSkinData(nullptr);
+  frame->SetBorderIcons(biSystemMenu | biMinimize);  // the plain frame's default buttons
+  Settle();
+  ASSERT_NE(frame->FindObject("sysmenubutton"), nullptr);
+  session.driver.PressKey(VK_SPACE, TestDriver::Alt);
+  Settle();
+  ASSERT_TRUE(frame->SkinMenu().Visible());
+  EXPECT_EQ(GetWindowRect(frame->SkinMenu().Popups().front()->Handle()).TopLeft(),
+            form->ClientToScreen({0, 0}));
+  EXPECT_EQ(form->ClientToScreen({0, 0}), At({3, 3 + 19}));
+}
+
+TEST_F(SkinFrameTest, AQuickSecondRightClickOnTheCaptionClosesTheSystemMenu) {
+  session.driver.Click(At({300, 12}), 1);
+  Settle();
+  ASSERT_TRUE(frame->SkinMenu().Visible());
+  session.driver.Click(At({300, 12}), 1);  // within the double-click time: a double click
+  Settle();
+  EXPECT_FALSE(frame->SkinMenu().Visible());
+  EXPECT_FALSE(frame->InMenuMode());
+  // A slow second right click is a right click of its own: the menu opens again at the cursor.
+  session.driver.Advance(1000);
+  session.driver.Click(At({300, 12}), 1);
+  Settle();
+  ASSERT_TRUE(frame->SkinMenu().Visible());
+  session.driver.Advance(1000);
+  session.driver.Click(At({250, 14}), 1);  // beside the open menu, which lies right of 300
+  Settle();
+  ASSERT_TRUE(frame->SkinMenu().Visible());
+  EXPECT_EQ(GetWindowRect(frame->SkinMenu().Popups().front()->Handle()).TopLeft(), At({250, 14}));
+}
+
+TEST_F(SkinFrameTest, ACaptionPressEndsWithItsUpEventAndGivesTheMouseBack) {
+  // A plain button lying inside the caption bar, before the caption in the list.
+  auto record = std::make_unique<TksDataSkinButton>("inner");
+  record->SkinRect = {150, 5, 160, 15};
+  data->SkinObjects.insert(data->SkinObjects.begin(), std::move(record));
+  frame->SetSkinData(data);
+  Settle();
+  std::vector<std::string> events;
+  frame->OnMouseDownEvent = [&](TObject*, const std::string& n) { events.push_back("down:" + n); };
+  frame->OnMouseUpEvent = [&](TObject*, const std::string& n) { events.push_back("up:" + n); };
+  session.driver.MoveTo(At({300, 12}));
+  session.driver.Advance(100);
+  session.driver.Click(At({300, 12}));
+  Settle();
+  EXPECT_EQ(events, (std::vector<std::string>{"down:caption", "up:caption"}));
+  events.clear();
+  session.driver.Advance(1000);
+  session.driver.MoveTo(Middle(Object("inner")));
+  session.driver.Advance(100);
+  session.driver.Click(Middle(Object("inner")));
+  Settle();
+  EXPECT_EQ(events, (std::vector<std::string>{"down:inner", "up:inner"}));
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(frame->PressedIndex(), -1);
+  // The form hears the mouse again: a press in its client area reaches it.
+  int downs = 0;
+  form->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++downs; };
+  session.driver.Advance(1000);
+  session.driver.Click(At({400, 300}));
+  Settle();
+  EXPECT_EQ(downs, 1);
+  frame->OnMouseDownEvent = nullptr;
+  frame->OnMouseUpEvent = nullptr;
 }
 
 TEST_F(SkinFrameTest, AButtonWorksAtTheFirstClickAfterTheCaptionWasClickedOrDragged) {
@@ -496,7 +543,7 @@ TEST_F(SkinFrameTest, OnlyTheDefaultCaptionShowsTheWindowsCaption) {
     first->DefaultCaption = flagged;  // unflagged, the first caption takes the flag
     frame->SetSkinData(data);
     Settle();
-    ASSERT_TRUE(Object("caption").Active);
+    ASSERT_TRUE(Object("caption").Active());
     EXPECT_EQ(count("secondcaption", 0x00FF00), 0) << flagged;
     EXPECT_GT(count("caption", first->ActiveFontColor), 10) << flagged;
   }

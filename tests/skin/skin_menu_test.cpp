@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/color.h"
 #include "skin/data/skin_object_records.h"
 #include "skin/draw/skin_graphics.h"
 #include "skin/menu/skin_menu_item.h"
@@ -11,6 +12,11 @@
 
 namespace kx {
 namespace {
+
+// Black text, anti-aliased: every channel well below the middle.
+bool Dark(TColor c) {
+  return GetRValue(c) < 0x60 && GetGValue(c) < 0x60 && GetBValue(c) < 0x60;
+}
 
 // A control that records the skinned menu's messages.
 class Listener : public TCustomControl {
@@ -214,6 +220,74 @@ TEST_F(SkinMenuTest, APlainEntrysCheckMarkStandsOnePixelRightOfItsGlyphPlace) {
     EXPECT_EQ(image.ColorAt(4, 11), ColorToRGB(clBtnFace));
     EXPECT_EQ(image.ColorAt(11, 9), ColorToRGB(clWindowText));
   }
+}
+
+// The system menu's entries as the popup shows them: the highlighted first entry
+// on the item picture's highlighted image, "&Close" on its normal image with its
+// glyph in the glyph column, its caption after the column and its shortcut ending
+// 16 pixels inside the text area.
+TEST_F(SkinMenuTest, ASkinnedEntryShowsItsStateImageGlyphCaptionAndShortcutInPlace) {
+  session.driver.PressKey(VK_SPACE, TestDriver::Alt);
+  Settle();
+  ASSERT_TRUE(frame->SkinMenu().Visible());
+  ASSERT_TRUE(Root().Skinned());
+  const TksSkinMenuItem& minimize = *Root().Items()[0];
+  const TksSkinMenuItem& close = *Root().Items()[2];
+  ASSERT_EQ(close.Item().Caption, "&Close");
+  ASSERT_TRUE(minimize.Highlighted());
+  ASSERT_FALSE(close.Highlighted());
+  const TksDataSkinMenuItem* record = nullptr;
+  for (const auto& r : data->SkinObjects)
+    if (r->IDName == "menuitem") record = dynamic_cast<const TksDataSkinMenuItem*>(r.get());
+  ASSERT_NE(record, nullptr);
+  const TBitmap& picture = *data->ActivePicture(record->ActivePictureIndex);
+  const TBitmap shown = session.driver.WindowImage(Root().Handle());
+  // The fixed left part of each entry is its state's image, pixel for pixel.
+  auto leftPartIs = [&](const TksSkinMenuItem& item, const TRect& image) {
+    int wrong = 0;
+    for (int y = 0; y < item.Rect.Height(); ++y)
+      for (int x = 0; x < record->ItemLeftOffset; ++x)
+        wrong += shown.ColorAt(item.Rect.Left + x, item.Rect.Top + y) !=
+                         picture.ColorAt(image.Left + x, image.Top + y)
+                     ? 1
+                     : 0;
+    return wrong == 0;
+  };
+  EXPECT_TRUE(leftPartIs(minimize, record->ActiveSkinRect));
+  EXPECT_TRUE(leftPartIs(close, record->SkinRect));
+  EXPECT_FALSE(leftPartIs(close, record->ActiveSkinRect)) << "the two images must differ";
+  // The columns of "&Close"'s text area that hold black ink (caption, glyph, shortcut).
+  TRect t = record->TextRect.Offset(close.Rect.Left, close.Rect.Top);
+  t.Right += close.Rect.Width() - record->SkinRect.Width();
+  auto inkIn = [&](int fromX, int toX) {
+    int n = 0;
+    for (int y = t.Top; y < t.Bottom; ++y)
+      for (int x = fromX; x < toX; ++x) n += Dark(shown.ColorAt(x, y)) ? 1 : 0;
+    return n;
+  };
+  auto firstInkFrom = [&](int fromX) {
+    for (int x = fromX; x < close.Rect.Right; ++x)
+      if (inkIn(x, x + 1) > 0) return x;
+    return -1;
+  };
+  // The close glyph's cell at (T.left + 2, T's middle - 4) without an image rectangle:
+  // its crossing lines from (x0 + 1, y0 + 1) and (x0 + 9, y0 + 1) meet at (x0 + 5, y0 + 5).
+  const int x0 = t.Left + 2, y0 = t.Top + t.Height() / 2 - 4;
+  EXPECT_EQ(firstInkFrom(t.Left), x0 + 1);
+  for (TPoint p : {TPoint{x0 + 1, y0 + 1}, TPoint{x0 + 9, y0 + 1}, TPoint{x0 + 5, y0 + 5}})
+    EXPECT_TRUE(Dark(shown.ColorAt(p.X, p.Y))) << p.X - x0 << "," << p.Y - y0;
+  // The caption starts after the 16-pixel glyph column (its first letter may keep a
+  // pixel of side bearing); nothing between the glyph's cell and the caption.
+  const int caption = firstInkFrom(x0 + 10);
+  EXPECT_GE(caption, t.Left + 16);
+  EXPECT_LE(caption, t.Left + 17);
+  // "Alt+F4" ends 16 pixels inside the text area's right edge, and nothing lies right of it.
+  int lastInk = -1;
+  for (int x = t.Left; x < close.Rect.Right; ++x)
+    if (inkIn(x, x + 1) > 0) lastInk = x;
+  EXPECT_LE(lastInk, t.Right - 16 - 1);
+  EXPECT_GE(lastInk, t.Right - 16 - 3);
+  EXPECT_EQ(inkIn(t.Right - 16, close.Rect.Right), 0);
 }
 
 TEST_F(SkinMenuTest, WithoutASkinTheMenuIsDrawnPlain) {

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
+#include "platform/forms/edit.h"
 #include "platform/forms/forms.h"
 #include "platform/window/test_driver.h"
 
@@ -130,22 +132,35 @@ TEST_F(FormsTest, MouseEnterAndLeaveReachControls) {
             (std::vector<std::string>{"panel enter", "box enter", "panel leave", "box leave"}));
 }
 
+// Each event sees the edit's text as it was before the edit handled the key,
+// and a key a handler takes never reaches the edit.
 TEST_F(FormsTest, KeyEventsComeBeforeTheControlsOwnHandling) {
   form->SetBounds(0, 0, 200, 200);
-  auto* edit = new TWinControl(form);
-  edit->SetBounds(0, 0, 50, 20);
-  edit->TabStop = true;
+  auto* edit = new TCustomEdit(form);
+  edit->SetBounds(0, 0, 100, 20);
   edit->SetParent(form);
-  std::string pressed;
+  std::vector<std::string> seen;
+  edit->OnKeyDown = [&](TObject*, std::uint16_t& key, TShiftState) {
+    if (key == VK_BACK || key == VK_DELETE) seen.push_back("key over '" + edit->Caption() + "'");
+    if (key == VK_DELETE) key = 0;
+  };
   edit->OnKeyPress = [&](TObject*, char32_t& key) {
-    pressed += key;
+    const std::string name = key < 0x20 ? std::string{'^', static_cast<char>('@' + key)}
+                                        : std::string(1, static_cast<char>(key));
+    seen.push_back(name + " over '" + edit->Caption() + "'");
     if (key == 'x') key = 0;
   };
   form->Show();
   edit->SetFocus();
   EXPECT_EQ(form->ActiveControl(), edit);
   session.driver.TypeText("axb");
-  EXPECT_EQ(pressed, "axb");
+  session.driver.PressKey(VK_LEFT);
+  session.driver.PressKey(VK_DELETE);  // taken by the handler: the "b" stays
+  session.driver.PressKey(VK_BACK);
+  // Backspace comes as a key and then as a character, both before the edit deletes.
+  EXPECT_EQ(seen, (std::vector<std::string>{"a over ''", "x over 'a'", "b over 'a'",
+                                            "key over 'ab'", "key over 'ab'", "^H over 'ab'"}));
+  EXPECT_EQ(edit->Caption(), "b");
 }
 
 TEST_F(FormsTest, AltWithALetterIsOfferedToTheShownControlsUntilOneTakesIt) {

@@ -4,10 +4,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "platform/base/exception.h"
 
 namespace kx {
 namespace {
+
+// Makes a directory the working one for the rest of a scope; the old one comes
+// back however the scope ends, a failed assertion's early return among the ways.
+class WorkingDirectoryScope {
+ public:
+  explicit WorkingDirectoryScope(const std::string& dir) : m_old(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+  }
+  ~WorkingDirectoryScope() {
+    std::error_code ignored;
+    std::filesystem::current_path(m_old, ignored);
+  }
+  WorkingDirectoryScope(const WorkingDirectoryScope&) = delete;
+  WorkingDirectoryScope& operator=(const WorkingDirectoryScope&) = delete;
+
+ private:
+  std::filesystem::path m_old;
+};
 
 class FilesTest : public ::testing::Test {
  protected:
@@ -51,17 +71,18 @@ TEST_F(FilesTest, ErrorsNameTheFullPathAndTheSystemText) {
     EXPECT_EQ(std::string(e.what()),
               "Cannot open file \"" + missing + "\". No such file or directory");
   }
-  char cwd[4096];
-  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-  ASSERT_EQ(chdir(dir.c_str()), 0);
-  try {
-    WriteWholeFile("nodir/qev.log", "x");
-    FAIL();
-  } catch (const EFCreateError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Cannot create file \"" + dir + "/nodir/qev.log\". No such file or directory");
+  const std::filesystem::path before = std::filesystem::current_path();
+  {
+    WorkingDirectoryScope inDir(dir);
+    try {
+      WriteWholeFile("nodir/qev.log", "x");
+      FAIL();
+    } catch (const EFCreateError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Cannot create file \"" + dir + "/nodir/qev.log\". No such file or directory");
+    }
   }
-  ASSERT_EQ(chdir(cwd), 0);
+  EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
 }  // namespace

@@ -290,6 +290,52 @@ TEST_F(SkinMenuTest, ASkinnedEntryShowsItsStateImageGlyphCaptionAndShortcutInPla
   EXPECT_EQ(inkIn(t.Right - 16, close.Rect.Right), 0);
 }
 
+// The highlighted entry's text takes "activefontcolor", the others "fontcolor";
+// the highlight moving with Down takes the colour along.
+TEST_F(SkinMenuTest, TheHighlightedEntryIsWrittenInTheActiveFontColour) {
+  TksDataSkinMenuItem* record = nullptr;
+  for (const auto& r : data->SkinObjects)
+    if (r->IDName == "menuitem") record = dynamic_cast<TksDataSkinMenuItem*>(r.get());
+  ASSERT_NE(record, nullptr);
+  const TColor active = 0x00A000, normal = 0xC00000;  // green and blue, unlike the skin
+  record->ActiveFontColor = active;
+  record->Font.Color = normal;
+  session.driver.PressKey(VK_SPACE, TestDriver::Alt);
+  Settle();
+  ASSERT_TRUE(frame->SkinMenu().Visible());
+  // Pixels of a colour (within a margin, for the text's soft edges) in an entry's text area.
+  auto count = [&](int index, TColor color) {
+    const TBitmap shown = session.driver.WindowImage(Root().Handle());
+    const TRect& item = Root().Items()[static_cast<std::size_t>(index)]->Rect;
+    TRect t = record->TextRect.Offset(item.Left, item.Top);
+    t.Right += item.Width() - record->SkinRect.Width();
+    auto near = [](int a, int b) { return a - b < 0x30 && b - a < 0x30; };
+    int n = 0;
+    for (int y = t.Top; y < t.Bottom; ++y) {
+      for (int x = t.Left; x < t.Right; ++x) {
+        const TColor c = shown.ColorAt(x, y);
+        n += near(GetRValue(c), GetRValue(color)) && near(GetGValue(c), GetGValue(color)) &&
+                     near(GetBValue(c), GetBValue(color))
+                 ? 1
+                 : 0;
+      }
+    }
+    return n;
+  };
+  ASSERT_EQ(Root().ActiveItem(), 0);
+  EXPECT_GT(count(0, active), 10);
+  EXPECT_EQ(count(0, normal), 0);
+  EXPECT_GT(count(2, normal), 10);
+  EXPECT_EQ(count(2, active), 0);
+  session.driver.PressKey(VK_DOWN);
+  Settle();
+  ASSERT_EQ(Root().ActiveItem(), 2);
+  EXPECT_GT(count(0, normal), 10);
+  EXPECT_EQ(count(0, active), 0);
+  EXPECT_GT(count(2, active), 10);
+  EXPECT_EQ(count(2, normal), 0);
+}
+
 TEST_F(SkinMenuTest, WithoutASkinTheMenuIsDrawnPlain) {
   frame->SetSkinData(nullptr);
   menu->SetSkinData(nullptr);

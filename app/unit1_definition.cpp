@@ -258,8 +258,9 @@ void TForm1::DefineWindow() {
   NG->SetAlign(TAlign::alClient);
   Page->SetActivePage(ksSkinTabSheet1);
 
-  // References, resolved once every component exists: the skin loads first.
-  def.Refer([this] { ksSkinData1->SetCompressedStoredSkin(ksCompressedStoredSkin1); });
+  // References, resolved once every component exists. The stored skin comes last:
+  // it loads at once, and its change messages reach the frame and the controls
+  // only when they already refer to the skin data.
   def.Refer([this] { ksSkinFrame1->SetSkinData(ksSkinData1); });
   def.Refer([this] {
     Page->SetSkinData(ksSkinData1);
@@ -275,6 +276,7 @@ void TForm1::DefineWindow() {
     ksSkinPanel2->SetSkinData(ksSkinData1);
     prpr->SetSkinData(ksSkinData1);
   });
+  def.Refer([this] { ksSkinData1->SetCompressedStoredSkin(ksCompressedStoredSkin1); });
 }
 
 }  // namespace kx

@@ -18,6 +18,7 @@
 #include "skin/controls/skin_labels.h"
 #include "skin/controls/skin_page_control.h"
 #include "skin/controls/skin_password_edit.h"
+#include "skin/data/skin_data.h"
 #include "skin/frame/skin_frame.h"
 #include "skin/menu/skin_menu.h"
 
@@ -247,6 +248,45 @@ TEST_F(MainWindowTest, AfterAMessageTheFocusedFieldSelectsItsWholeTextAgain) {
   session.driver.PressKey(VK_TAB, TestDriver::Shift);
   session.driver.TypeText("mo");
   EXPECT_EQ(form->loginedit->Caption(), "mo");
+}
+
+// Another window that looks at the main window whenever a skin message reaches it:
+// the skin data tells its own window first, so the main window has handled it by then.
+class SkinMessageWitness : public TForm {
+ public:
+  using TForm::TForm;
+  // For each message: the message, whether the frame and the password field refer
+  // to the skin data, whether the frame shows the skin, whether the field found its record.
+  std::vector<std::string> seen;
+
+ protected:
+  void WndProc(TMessage& m) override {
+    if (m.Msg == SkinMsgBeforeChange || m.Msg == SkinMsgChange) {
+      auto* data = reinterpret_cast<TksSkinData*>(m.WParam);
+      auto* main = dynamic_cast<TForm1*>(data->Owner());
+      std::string line = m.Msg == SkinMsgBeforeChange ? "before" : "change";
+      if (main) {
+        line += main->ksSkinFrame1->SkinData() == data ? " frame" : " -";
+        line += main->passedit->SkinData() == data ? " field" : " -";
+        line += main->ksSkinFrame1->SkinUsable() ? " usable" : " -";
+        line += main->passedit->SkinIndex() >= 0 ? " skinned" : " -";
+      }
+      seen.push_back(line);
+    }
+    TForm::WndProc(m);
+  }
+};
+
+TEST(MainWindowStartTest, TheSkinLoadsOnceTheFrameAndTheControlsReferToItsData) {
+  HeadlessSession session{{1200, 800}};
+  TApplication app{session.system, "/usr/bin/kestrix"};
+  auto* witness = new SkinMessageWitness(nullptr);  // freed by the test's end below
+  ASSERT_NE(witness->Handle(), nullptr);
+  TForm1* form = nullptr;
+  app.CreateForm(form);
+  EXPECT_EQ(witness->seen, (std::vector<std::string>{"before frame field - -",
+                                                     "change frame field usable skinned"}));
+  delete witness;
 }
 
 }  // namespace

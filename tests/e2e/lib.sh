@@ -146,6 +146,9 @@ e2e_start_wm() {
 # sets E2E_SERVICE_ADDRESS (host:port) and E2E_SERVICE_LOG.
 e2e_start_service() {
   E2E_SERVICE_LOG="$E2E_WORK/service.log"
+  # The log exists before the service starts: the background job opens it only
+  # when it first runs, and reading a missing file would end the script.
+  : >"$E2E_SERVICE_LOG"
   "$E2E_BIN/kestrix-demo-service" --port 0 "$@" >"$E2E_SERVICE_LOG" 2>&1 &
   E2E_SERVICE_PID=$!
   e2e_track "$E2E_SERVICE_PID"

@@ -37,7 +37,7 @@ bool IsRefusedLogin(std::string_view firstResponse);
 // ... and the feed reader reads a document as refused when it holds "Failed".
 bool IsRefusedFeed(std::string_view document);
 
-// The most matches a feed shows. A row costs the table about 1.5 KB, so a
+// The most matches a feed shows. A row costs the table about 1.6 KB, so a
 // bounded feed cannot take the memory of the machine; a day has far fewer.
 inline constexpr std::size_t kMaxFeedMatches = 100'000;
 

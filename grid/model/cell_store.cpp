@@ -1,7 +1,6 @@
 #include "grid/model/cell_store.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -36,17 +35,8 @@ WideString Widen(const std::string& text) {
 
 }  // namespace
 
-TCell::TCell(TCells& owner) {
-  KX_ASSERT(&TCells::CellArena::OwnerOf(this) == &owner);
-  (void)owner;
-}
-
-TCells& TCell::Owner() const {
-  return TCells::CellArena::OwnerOf(this);
-}
-
 void TCell::Changed() {
-  Owner().CellChangedByCell();
+  m_owner.CellChangedByCell();
 }
 
 void TCell::SetColor(TColor color) {
@@ -55,21 +45,21 @@ void TCell::SetColor(TColor color) {
 }
 
 TCell::~TCell() {
-  if (m_hasHint) Owner().m_hints.erase(this);
+  if (m_hasHint) m_owner.m_hints.erase(this);
 }
 
 const WideString& TCell::Hint() const {
   static const WideString none;
   if (!m_hasHint) return none;
-  return Owner().m_hints.find(this)->second;
+  return m_owner.m_hints.find(this)->second;
 }
 
 void TCell::SetHint(const WideString& hint) {
   if (hint.empty()) {
-    if (m_hasHint) Owner().m_hints.erase(this);
+    if (m_hasHint) m_owner.m_hints.erase(this);
     m_hasHint = false;
   } else {
-    Owner().m_hints.insert_or_assign(this, hint);
+    m_owner.m_hints.insert_or_assign(this, hint);
     m_hasHint = true;
   }
   if (!m_suppressed) Changed();
@@ -182,29 +172,35 @@ void TIntegerCell::Clear() {
 }
 
 // The store's cell memory.
+TCells::CellArena::CellArena(std::size_t slotSize)
+    : m_slotSize((std::max(slotSize, sizeof(void*)) + alignof(TCell) - 1) / alignof(TCell) *
+                 alignof(TCell)) {}
+
 namespace {
-// A block's first bytes name its store; the slots follow.
-struct BlockHeader {
-  TCells* owner;
-};
-constexpr std::size_t kHeaderBytes =
-    (sizeof(BlockHeader) + alignof(TCell) - 1) / alignof(TCell) * alignof(TCell);
+constexpr std::size_t kFirstBlockBytes = 4096;
+constexpr std::size_t kHugeBlockBytes = std::size_t{2} << 20;  // one huge page
 }  // namespace
 
-TCells::CellArena::CellArena(std::size_t slotSize, TCells& owner)
-    : m_slotSize((std::max(slotSize, sizeof(void*)) + alignof(TCell) - 1) / alignof(TCell) *
-                 alignof(TCell)),
-      m_owner(owner) {}
-
-TCells& TCells::CellArena::OwnerOf(const void* slot) {
-  auto block = reinterpret_cast<std::uintptr_t>(slot) & ~(kBlockBytes - 1);
-  return *reinterpret_cast<const BlockHeader*>(block)->owner;
+void TCells::CellArena::FreeCell::operator()(std::byte* block) const {
+  std::free(block);
 }
 
+// Blocks double from 4 KiB up to 2 MiB, so a small grid stays small; the 2 MiB
+// blocks of a big one are backed by huge pages where the system offers them,
+// which saves most of the page faults of filling it.
 void TCells::CellArena::AddBlock() {
-  PageBlock block(kBlockBytes, kBlockBytes);  // raises std::bad_alloc without room
-  new (block.Data()) BlockHeader{&m_owner};
-  m_blocks.push_back(std::move(block));
+  std::size_t bytes =
+      std::min(kFirstBlockBytes << std::min<std::size_t>(m_blocks.size(), 16), kHugeBlockBytes);
+  std::byte* block = nullptr;
+  if (bytes == kHugeBlockBytes) {
+    block = static_cast<std::byte*>(std::aligned_alloc(kHugeBlockBytes, bytes));
+    AdviseHugePages(block, bytes);
+  } else {
+    block = static_cast<std::byte*>(std::malloc(bytes));
+  }
+  if (!block) throw std::bad_alloc();
+  m_blocks.emplace_back(block);
+  m_slotsInLast = bytes / m_slotSize;
   m_usedInLast = 0;
 }
 
@@ -214,13 +210,8 @@ void* TCells::CellArena::Allocate() {
     m_free = *static_cast<void**>(slot);
     return slot;
   }
-  const std::size_t slotsPerBlock = (kBlockBytes - kHeaderBytes) / m_slotSize;
-  if (m_blocks.empty() || m_usedInLast == slotsPerBlock) {
-    // Room first, so that the push cannot fail once the block is mapped.
-    if (m_blocks.size() == m_blocks.capacity()) m_blocks.reserve(2 * m_blocks.size() + 4);
-    AddBlock();
-  }
-  return m_blocks.back().Data() + kHeaderBytes + m_slotSize * m_usedInLast++;
+  if (m_usedInLast == m_slotsInLast) AddBlock();
+  return m_blocks.back().get() + m_slotSize * m_usedInLast++;
 }
 
 void TCells::CellArena::Release(void* slot) {
@@ -230,7 +221,7 @@ void TCells::CellArena::Release(void* slot) {
 
 void TCells::CellArena::Reset() {
   m_blocks.clear();
-  m_usedInLast = 0;
+  m_slotsInLast = m_usedInLast = 0;
   m_free = nullptr;
 }
 
@@ -248,8 +239,8 @@ std::size_t CellSize(TCellKind kind) {
 }
 }  // namespace
 
-TCells::ColumnList::ColumnList(const CellKindTemplate& column, TCells& owner)
-    : templ(column), arena(CellSize(column.Kind), owner) {}
+TCells::ColumnList::ColumnList(const CellKindTemplate& column)
+    : templ(column), arena(CellSize(column.Kind)) {}
 
 TCells::ColumnList::~ColumnList() {
   DestroyAll();
@@ -295,7 +286,7 @@ bool TCells::AddColumn(const CellKindTemplate& column) {
 bool TCells::InsertColumn(int index, const CellKindTemplate& column) {
   if (ColumnCount() >= kMaxGridColumns) return false;
   index = std::clamp(index, 0, ColumnCount());
-  auto list = std::make_unique<ColumnList>(column, *this);
+  auto list = std::make_unique<ColumnList>(column);
   list->cells.reserve(m_rows.size());
   for (std::size_t r = 0; r < m_rows.size(); ++r) list->cells.push_back(NewCell(*list));
   m_columns.insert(m_columns.begin() + index, std::move(list));

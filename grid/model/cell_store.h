@@ -12,7 +12,6 @@
 #include "platform/base/color.h"
 #include "platform/base/strings.h"
 #include "platform/gfx/font.h"
-#include "platform/sys/memory.h"
 
 namespace kx {
 
@@ -32,8 +31,7 @@ struct CellKindTemplate {
 // with the coordinates of the store's last Cell lookup.
 class TCell {
  public:
-  // A cell lives in its store's cell memory, which tells it its store.
-  explicit TCell(TCells& owner);
+  explicit TCell(TCells& owner) : m_owner(owner) {}
   virtual ~TCell();
   TCell(const TCell&) = delete;
   TCell& operator=(const TCell&) = delete;
@@ -62,7 +60,7 @@ class TCell {
 
  private:
   friend class TCells;
-  TCells& Owner() const;
+  TCells& m_owner;
   TColor m_color = clWindow;
   TFontStyles m_fontStyle;
   bool m_suppressed = true;  // while the cell is built and initialised
@@ -149,9 +147,6 @@ class TCells {
   using CellChanged = std::function<void(TCells& store, int column, int row)>;
 
   TCells() = default;
-  // The cells' memory names the store: it stays where it is.
-  TCells(const TCells&) = delete;
-  TCells& operator=(const TCells&) = delete;
 
   int ColumnCount() const { return static_cast<int>(m_columns.size()); }
   int RowCount() const { return static_cast<int>(m_rows.size()); }
@@ -212,30 +207,28 @@ class TCells {
   // so that it outlives the cells, which take their hint out when they go.
   std::unordered_map<const TCell*, WideString> m_hints;
 
-  // Fixed-size slots for the cells of one column, taken from blocks mapped at
-  // multiples of their size. A block starts with its store, so that a cell
-  // finds its store from its own address instead of keeping it: a grid of
-  // 100,000 rows of 32 cells saves 25 MB.
+  // Fixed-size slots for the cells of one column, taken from large blocks, so
+  // that a column of many cells costs few allocations and is freed in bulk.
   class CellArena {
    public:
-    static constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
-    CellArena(std::size_t slotSize, TCells& owner);
+    explicit CellArena(std::size_t slotSize);
     void* Allocate();
     void Release(void* slot);  // the slot's cell is already destroyed
     void Reset();              // every slot is free again
-    static TCells& OwnerOf(const void* slot);
-
    private:
+    struct FreeCell {
+      void operator()(std::byte* block) const;
+    };
     void AddBlock();
     std::size_t m_slotSize;
-    TCells& m_owner;
-    std::vector<PageBlock> m_blocks;
+    std::vector<std::unique_ptr<std::byte, FreeCell>> m_blocks;
+    std::size_t m_slotsInLast = 0;
     std::size_t m_usedInLast = 0;
     void* m_free = nullptr;  // released slots, linked through their first bytes
   };
   // The cells of one column, one per row, in row order; the list owns them.
   struct ColumnList {
-    ColumnList(const CellKindTemplate& column, TCells& owner);
+    explicit ColumnList(const CellKindTemplate& column);
     ~ColumnList();
     ColumnList(const ColumnList&) = delete;
     ColumnList& operator=(const ColumnList&) = delete;

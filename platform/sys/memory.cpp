@@ -2,7 +2,6 @@
 
 #include <sys/mman.h>
 
-#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -16,20 +15,6 @@ PageBlock::PageBlock(std::size_t bytes) : m_size(bytes) {
   void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (data == MAP_FAILED) throw std::bad_alloc();
   m_data = static_cast<char*>(data);
-}
-
-PageBlock::PageBlock(std::size_t bytes, std::size_t alignment) : m_size(bytes) {
-  // Mapped with room to spare, then the parts before and after the aligned
-  // block go back.
-  const std::size_t mapped = bytes + alignment;
-  void* data = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (data == MAP_FAILED) throw std::bad_alloc();
-  auto start = reinterpret_cast<std::uintptr_t>(data);
-  std::uintptr_t aligned = (start + alignment - 1) & ~(alignment - 1);
-  if (aligned > start) munmap(data, aligned - start);
-  std::size_t after = start + mapped - (aligned + bytes);
-  if (after > 0) munmap(reinterpret_cast<void*>(aligned + bytes), after);
-  m_data = reinterpret_cast<char*>(aligned);
 }
 
 PageBlock::~PageBlock() {

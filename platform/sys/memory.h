@@ -16,9 +16,6 @@ class PageBlock {
  public:
   PageBlock() = default;                  // no memory
   explicit PageBlock(std::size_t bytes);  // bytes > 0
-  // A block whose address is a multiple of alignment (a power of two, a whole
-  // number of pages).
-  PageBlock(std::size_t bytes, std::size_t alignment);
   ~PageBlock();
   PageBlock(PageBlock&& other) noexcept;
   PageBlock& operator=(PageBlock&& other) noexcept;

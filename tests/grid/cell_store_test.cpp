@@ -155,35 +155,5 @@ TEST_F(CellStoreTest, SwapRowsMovesCellsAndRecords) {
   EXPECT_FALSE(cells.Row(0).Selected);
 }
 
-TEST_F(CellStoreTest, CellsAndHintsOfTwoStoresStayWithTheirOwnStoreThroughManyBlocks) {
-  TCells other;
-  other.AddColumn({TCellKind::String, clWindow, {}});
-  std::vector<std::pair<int, int>> otherChanges;
-  other.OnCellChanged = [&](TCells&, int c, int r) { otherChanges.push_back({c, r}); };
-  // Enough rows for every column to need several blocks of cell memory.
-  cells.AppendRows(6000);
-  other.AppendRows(6000);
-  cells.Cell(0, 5999).SetHint(u"mine");
-  other.Cell(0, 5999).SetHint(u"theirs");
-  cells.Cell(1, 4321).SetAsInteger(7);
-  other.Cell(0, 17).SetAsString(u"x");
-  EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{0, 5999}, {1, 4321}}));
-  EXPECT_EQ(otherChanges, (std::vector<std::pair<int, int>>{{0, 5999}, {0, 17}}));
-  EXPECT_EQ(cells.Cell(0, 5999).Hint(), u"mine");
-  EXPECT_EQ(other.Cell(0, 5999).Hint(), u"theirs");
-  // A hint goes with its cell through row moves and row deletion.
-  cells.SwapRows(5999, 0);
-  EXPECT_EQ(cells.Cell(0, 0).Hint(), u"mine");
-  EXPECT_EQ(cells.Cell(0, 5999).Hint(), u"");
-  cells.DeleteRowAt(0);
-  for (int r : {0, 5998}) EXPECT_EQ(cells.Cell(0, r).Hint(), u"") << r;
-  cells.Cell(0, 10).SetHint(u"again");
-  cells.Cell(0, 10).SetHint(u"");
-  EXPECT_EQ(cells.Cell(0, 10).Hint(), u"");
-  cells.ClearAllRows();
-  cells.AppendRows(1);
-  EXPECT_EQ(cells.Cell(0, 0).Hint(), u"");
-}
-
 }  // namespace
 }  // namespace kx

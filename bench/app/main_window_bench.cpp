@@ -12,6 +12,7 @@
 
 #include "app/unit1.h"
 #include "grid/data_grid.h"
+#include "platform/a11y/atspi/bridge.h"
 #include "platform/forms/accessibility.h"
 #include "platform/forms/application.h"
 #include "platform/window/api.h"
@@ -48,6 +49,33 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The same start-up with the accessibility bridge asked to start on a
+// desktop without a session bus, as the program does: what nobody listening
+// costs (goal: within 5 ms of the start-up above).
+void BM_StartToFirstFrameWithoutBus(benchmark::State& state) {
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  unsetenv("AT_SPI_BUS_ADDRESS");
+  unsetenv("NO_AT_BRIDGE");
+  setenv("XDG_RUNTIME_DIR", std::filesystem::temp_directory_path().c_str(), 1);
+  bool bridged = false;
+  for (auto _ : state) {
+    HeadlessSession session{{1100, 760}};
+    TApplication app{session.system, "/usr/bin/kestrix"};
+    session.driver.SetMessageHandler([&app](TMsg& m) { app.DispatchOne(m); });
+    TForm1* form = nullptr;
+    app.CreateForm(form);
+    std::unique_ptr<AccessibilityBridge> bridge =
+        AccessibilityBridge::Start(session.system, Screen().Accessibility(), {"bench"});
+    bridged = bridged || bridge != nullptr;
+    form->Show();
+    session.driver.RunUntilIdle();
+    benchmark::DoNotOptimize(form);
+  }
+  if (bridged) state.SkipWithError("a bridge started although no bus was there");
+}
+BENCHMARK(BM_StartToFirstFrameWithoutBus)->Unit(benchmark::kMillisecond);
 
 void BM_LoginToFilledTable(benchmark::State& state) {
   std::filesystem::current_path(std::filesystem::temp_directory_path());

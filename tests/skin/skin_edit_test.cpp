@@ -106,7 +106,7 @@ TEST_F(SkinEditTest, TheTextColourFollowsMouseFocusAndEnabling) {
 
 TEST_F(SkinEditTest, ADisabledFieldDrawsItsOwnGreyText) {
   TksSkinEdit& edit = Edit(data, "disabled");
-  const TColor grey{8421504};
+  const TColor grey{0x808080};
   edit.SetEnabled(false);
   Settle();
   EXPECT_GT(CountNear(edit, {2, 2, 271, 17}, grey), 10);

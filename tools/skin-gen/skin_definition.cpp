@@ -17,9 +17,9 @@ using namespace layout;
 
 namespace {
 
-constexpr TColor kGrayText = 8421504;  // 0x808080
-constexpr TColor kSilver = 12632256;   // 0xC0C0C0
-constexpr TColor kWhiteText = 16777215;
+constexpr TColor kGrayText = 0x808080;
+constexpr TColor kSilver = 0xC0C0C0;
+constexpr TColor kWhiteText = 0xFFFFFF;
 
 TRect Strip(TPoint at, int w, int h, int frames) {
   return TRect::FromSize(at.X, at.Y, w * frames, h);
@@ -509,7 +509,7 @@ std::vector<std::string> KestrixRedDefinition() {
   popup.MaskPictureIndex = kPopupMask;
   popup.Corners = {{14, 9}, {38, 10}, {14, 43}, {36, 45}};
   popup.ItemsRect = kPopupItems;
-  popup.ScrollMarkerColor = 8421504;
+  popup.ScrollMarkerColor = kGrayText;
   std::vector<std::string> popupLines;
   SkinKeys popupKeys(popupLines);
   popup.Keys(popupKeys);

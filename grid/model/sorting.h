@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <random>
 #include <utility>
 #include <vector>
@@ -32,15 +33,20 @@ std::vector<int> SortOrder(std::vector<Key> keys, Compare compare, bool descendi
       const Key pivot = items[static_cast<std::size_t>(a + 1 + pick(random))].key;
       int i = a - 1;
       int j = b + 1;
+      // The scans stop at the range's ends and the split leaves both sides
+      // smaller: with a consistent compare the pivot stops them first and the
+      // split is already inside, but a handler that contradicts itself must
+      // neither read past the rows nor sort forever.
       do {
         do ++i;
-        while (order(items[static_cast<std::size_t>(i)].key, pivot) < 0);
+        while (i < b && order(items[static_cast<std::size_t>(i)].key, pivot) < 0);
         do --j;
-        while (order(items[static_cast<std::size_t>(j)].key, pivot) > 0);
+        while (j > a && order(items[static_cast<std::size_t>(j)].key, pivot) > 0);
         if (i != j)
           std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(j)]);
       } while (i < j);
       if (i != j) std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(j)]);
+      i = std::clamp(i, a + 1, b);
       // The smaller side recursively, the larger one in this loop: the depth stays logarithmic.
       if (i - 1 - a < b - i) {
         self(self, a, i - 1);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <set>
 #include <tuple>
 
 #include "platform/base/exception.h"
+#include "platform/base/strings.h"
 #include "platform/forms/forms.h"
 #include "platform/window/test_driver.h"
 
@@ -224,6 +227,34 @@ TEST_F(DataGridTest, CaseInsensitiveBooleanAndCustomSortsCompareTheirOwnKeys) {
   text->SetOptions(text->Options() + TColumnOption::coFullResort);
   grid->SortByColumn(0);
   EXPECT_EQ(Column0(), (std::vector<std::u16string>{u"a", u"bb", u"ccc"}));
+}
+
+// A handler that contradicts itself (always "less", always "greater", or by a
+// coin) orders the rows somehow, but every row stays and nothing is read past
+// the rows.
+TEST_F(DataGridTest, ACustomSortWhoseHandlerContradictsItselfKeepsEveryRow) {
+  std::mt19937 coin(7);
+  std::vector<std::function<int()>> answers{[] { return -1; }, [] { return 1; },
+                                            [&coin] { return static_cast<int>(coin() % 3) - 1; }};
+  for (const std::function<int()>& answer : answers) {
+    grid->ClearRows();
+    for (int i = 0; i < 60; ++i) Fill({{AnsiToWide(std::to_string(i)), u"0"}});
+    text->SetSortType(TSortType::stCustom);
+    text->SetOptions(text->Options() + TColumnOption::coFullResort);
+    int compares = 0;
+    grid->OnCompare = [&](TObject*, TCell&, TCell&, int& result) {
+      ++compares;
+      result = answer();
+    };
+    grid->SortByColumn(0);
+    EXPECT_GT(compares, 0);
+    std::vector<std::u16string> rows = Column0();
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::u16string> expected;
+    for (int i = 0; i < 60; ++i) expected.push_back(AnsiToWide(std::to_string(i)));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(rows, expected);
+  }
 }
 
 TEST_F(DataGridTest, SortingIsOrderedForManyRowsInEitherDirection) {

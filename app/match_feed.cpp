@@ -78,6 +78,12 @@ void ExtractIndexedTag(std::string_view doc, const FeedIndex& index, std::size_t
   slot.assign(doc.substr(textStart, close - textStart));
 }
 
+std::size_t TextSize(const std::array<std::string, kTagCount>& slots) {
+  std::size_t size = 0;
+  for (const std::string& slot : slots) size += slot.size();
+  return size;
+}
+
 MatchRecord RecordFromSlots(const std::array<std::string, kTagCount>& slots) {
   std::array<std::string, kTagCount> fields;
   for (std::size_t i = 0; i < kTagCount; ++i) {
@@ -148,12 +154,21 @@ FeedOutcome ReadMatchFeed(std::string_view document,
   FeedIndex index(shown);
   std::array<std::string, kTagCount> slots;
   const std::size_t count = std::min(maxMatches, index.matchOpens.size());
+  const std::size_t textBudget = 2 * document.size() + kFeedTextSlack;
+  std::size_t text = 0;
   for (std::size_t k = 0; k < count; ++k) {
     std::size_t begin = index.matchOpens[k] + kElementSkip;
     std::size_t end = FeedIndex::FirstAtOrAfter(index.matchCloses, begin);
     if (end == std::string_view::npos) end = begin;  // no "</match>": an empty element
     for (std::size_t tag = 0; tag < kTagCount; ++tag) {
       ExtractIndexedTag(shown, index, tag, begin, end, slots[tag]);
+    }
+    text += TextSize(slots);
+    if (text > textBudget) {
+      throw EFeedMalformed(
+          "The feed is malformed: its matches repeat more text than it holds. "
+          "Shown: " +
+          std::to_string(k) + " of " + std::to_string(count) + ".");
     }
     onRecord(RecordFromSlots(slots));
   }

@@ -52,17 +52,30 @@ enum class FeedOutcome {
 // document order, to onRecord. Every "<match" starts an element, which ends
 // before the first "</match>" after it (empty without one); a tag opened but
 // not closed in an element keeps the text of the element before. At most
-// maxMatches elements are read. Runs in time linear in the document's size. An
-// exception of onRecord ends the reading.
+// maxMatches elements are read, and the records carry at most twice the
+// document's size plus kFeedTextSlack of text (EFeedMalformed beyond), so the
+// reading runs in time linear in the document's size. An exception of onRecord
+// ends the reading.
 FeedOutcome ReadMatchFeed(std::string_view document,
                           const std::function<void(const MatchRecord&)>& onRecord,
                           std::size_t maxMatches = kMaxFeedMatches);
+
+// Elements that share their end or miss their closing tags can hand the same
+// text to many records; the records of one document may carry at most twice
+// its size plus this much text before the reading stops with EFeedMalformed.
+inline constexpr std::size_t kFeedTextSlack = 16u << 20;
 
 // The number of match elements in a document: its occurrences of "<match".
 std::size_t CountMatchElements(std::string_view document);
 
 // A feed with more matches than are shown; the rows shown stay.
 class EFeedTooLong : public Exception {
+  using Exception::Exception;
+};
+
+// A feed whose matches repeat far more text than it holds: the rows read so
+// far stay.
+class EFeedMalformed : public Exception {
   using Exception::Exception;
 };
 

@@ -187,6 +187,46 @@ TEST(MatchFeed, AFeedIsCutAfterAHundredThousandMatches) {
   EXPECT_EQ(CountMatchElements(document), 100'001u);
 }
 
+// Two thousand elements that all end at one "</match>" after a large home
+// name: read literally, each record would carry the whole name (a gigabyte
+// from half a megabyte of feed).
+TEST(MatchFeed, MatchesThatRepeatFarMoreTextThanTheFeedHoldsStopTheReading) {
+  std::string document;
+  for (int i = 0; i < 2000; ++i) document += "<match";
+  document += "<home>" + std::string(512 * 1024, 'h') + "</home></match>";
+  std::size_t records = 0;
+  std::size_t text = 0;
+  try {
+    ReadMatchFeed(document, [&](const MatchRecord& r) {
+      ++records;
+      text += r.home.size();
+    });
+    FAIL() << "no error";
+  } catch (const EFeedMalformed& e) {
+    EXPECT_EQ(e.Message(),
+              "The feed is malformed: its matches repeat more text than it holds. "
+              "Shown: " +
+                  std::to_string(records) + " of 2000.");
+  }
+  EXPECT_GT(records, 0u);
+  EXPECT_LE(text, 2 * document.size() + kFeedTextSlack);
+}
+
+// A feed whose elements miss their closing tags repeats short texts from one
+// record to the next, well within the bound.
+TEST(MatchFeed, RepeatedShortTextsOfAnOrdinaryFeedAreRead) {
+  std::string document = "<match><home>Home United</home></match>";
+  for (int i = 0; i < 50'000; ++i) document += "<match><home>x</match>";
+  std::size_t records = 0;
+  EXPECT_EQ(ReadMatchFeed(document,
+                          [&](const MatchRecord& r) {
+                            ++records;
+                            EXPECT_EQ(r.home, "Home United");
+                          }),
+            FeedOutcome::Read);
+  EXPECT_EQ(records, 50'001u);
+}
+
 TEST(MatchFeed, AnExceptionOfTheCallbackEndsTheReading) {
   int seen = 0;
   auto throwing = [&](const MatchRecord&) {

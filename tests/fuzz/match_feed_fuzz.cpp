@@ -1,6 +1,6 @@
 // A feed document of any content: the reader cuts it into records in linear
 // time, and every record either becomes a row of the match table or ends the
-// loading with a conversion error.
+// loading with a conversion error or as malformed.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -23,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       [](const kx::MatchRecord& record) { kx::AddMatchRow(*table, record); });
   } catch (const kx::EConvertError&) {
     // A counter that is not a number ends the loading; the rows so far stay.
+  } catch (const kx::EFeedMalformed&) {
+    // So do elements that repeat far more text than the document holds.
   }
   return 0;
 }

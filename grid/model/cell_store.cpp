@@ -1,7 +1,9 @@
 #include "grid/model/cell_store.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <new>
 
 #include "platform/base/assert.h"
@@ -110,8 +112,10 @@ void TStringCell::Clear() {
 }
 
 // Number cells.
+// Beyond the int range the nearest int, so the sign of a large value stays.
 int TFloatCell::AsInteger() const {
-  return static_cast<int>(RoundHalfEven(m_value));
+  return static_cast<int>(std::clamp<std::int64_t>(
+      RoundHalfEven(m_value), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 WideString TFloatCell::AsString() const {
   return Widen(FloatToStr(m_value));

@@ -46,6 +46,12 @@ TEST_F(CellStoreTest, NumberCellConversions) {
   EXPECT_EQ(number.AsInteger(), 2);
   number.SetAsFloat(3.5);
   EXPECT_EQ(number.AsInteger(), 4);
+  // A percent or difference past 32 bits reads as the nearest int, its sign kept.
+  number.SetAsString(u"214748364700");
+  EXPECT_EQ(number.AsInteger(), 2147483647);
+  number.SetAsString(u"-214748364700");
+  EXPECT_EQ(number.AsInteger(), -2147483647 - 1);
+  number.SetAsFloat(3.5);
   try {
     number.SetAsString(u"abc");
     FAIL();

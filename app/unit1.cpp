@@ -218,6 +218,17 @@ void TForm1::ConnectUserKeys() {
   NG->OnSelectionMoved = [this](TObject*, int, int row) {
     if (row >= 0) ShowMatchDetails(row);
   };
+  NG->OnKeyDown = [this](TObject*, std::uint16_t& key, TShiftState) { MatchTableKeyDown(key); };
+}
+
+void TForm1::MatchTableKeyDown(std::uint16_t& key) {
+  // The grid moves only a selection it has. Right after a login nothing is
+  // selected yet, and a key that walks the rows starts at the first match.
+  if (key != VK_DOWN && key != VK_UP && key != VK_NEXT && key != VK_PRIOR) return;
+  if (NG->SelectedRow() >= 0 || NG->RowCount() == 0) return;
+  NG->SelectFirstRow();  // the details follow
+  if (NG->SelectedRow() >= 0) NG->ScrollToRow(NG->SelectedRow());
+  key = 0;  // the grid's own move would take it one step further
 }
 
 void TForm1::LoginFieldKeyPress(char32_t& key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -103,6 +104,7 @@ class TForm1 : public TForm {
   void ShowFootballPage();
   void ConnectUserKeys();
   void FormShortCut(TMsg& msg, bool& handled);
+  void MatchTableKeyDown(std::uint16_t& key);
   void LoginFieldKeyPress(char32_t& key);
   // The count, the user's sort and the selection (with its details) of the
   // rows that a reload put into the table.

@@ -147,6 +147,46 @@ TEST_F(UserKeysTest, TheDetailsFollowTheSelectionThatTheKeyboardMoves) {
   EXPECT_EQ(form->prpr->Caption(), "kept");
 }
 
+TEST_F(UserKeysTest, RightAfterALoginDownUpAndThePageKeysSelectTheFirstMatch) {
+  ScriptedService service("200 OK", "OK", NumberedFeed(60));
+  LoginTo(service);
+  ASSERT_EQ(GetFocus(), form->NG->Handle());
+  ASSERT_EQ(form->NG->SelectedRow(), -1);
+  Press(VK_DOWN);
+  EXPECT_EQ(form->NG->SelectedRow(), 0);
+  EXPECT_EQ(Details(), "Home 1 1%");
+  // The next Down moves on from there, as the grid does.
+  Press(VK_DOWN);
+  EXPECT_EQ(form->NG->SelectedRow(), 1);
+  EXPECT_EQ(Details(), "Home 2 2%");
+  for (int key : {VK_UP, VK_NEXT, VK_PRIOR, VK_DOWN}) {
+    form->NG->SetSelectedRow(-1);
+    ASSERT_EQ(form->NG->SelectedRow(), -1);
+    // Scrolled away from the first match: the key brings it into view.
+    SendMessage(form->NG->Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+    Settle();
+    ASSERT_GT(form->NG->TopRow(), 0);
+    form->prpr->SetCaption("none");
+    Press(key);
+    EXPECT_EQ(form->NG->SelectedRow(), 0) << key;
+    EXPECT_EQ(form->NG->TopRow(), 0) << key;
+    EXPECT_EQ(Details(), "Home 1 1%") << key;
+  }
+  // With a selection the keys keep the grid's own moves.
+  Press(VK_NEXT);
+  EXPECT_GT(form->NG->SelectedRow(), 1);
+}
+
+TEST_F(UserKeysTest, DownInAnEmptyTableSelectsNothing) {
+  ScriptedService service("200 OK", "OK", "");
+  LoginTo(service);
+  ASSERT_EQ(form->NG->RowCount(), 0);
+  Press(VK_DOWN);
+  Press(VK_NEXT);
+  EXPECT_EQ(form->NG->SelectedRow(), -1);
+  EXPECT_EQ(form->MG->RowCount(), 0);
+}
+
 TEST_F(UserKeysTest, F5ReloadsTheMatchesOnTheSameClientAndReselectsTheMatch) {
   ScriptedService service("200 OK", "OK", NumberedFeed(3));
   // The next feed: two matches before the selected one, and its percent changed.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real client under openbox, used from the keyboard as a person does, with
 # no focus given by hand: the login by typing alone (login, Tab, password,
-# Enter); End and Ctrl+C then put the last match on the clipboard; the details
+# Enter); Down (nothing selected yet) and Ctrl+C then put the first match on
+# the clipboard, End and Ctrl+C the last; the details
 # follow a right click; Down brings a selection that was scrolled out of view
 # back into view. A second start with remembered credentials against a service
 # that is not up yet: Enter alone tries, a message says the service cannot be
@@ -58,7 +59,12 @@ wait_logins 2
 sleep 0.5
 e2e_alive "$E2E_CLIENT_PID" || e2e_fail "the client ended after the login"
 
-# 2. End and Ctrl+C: the table has the keyboard and the last match is copied.
+# 2. Down with nothing selected yet selects the first match; End the last.
+# The table has the keyboard: Ctrl+C copies what they selected.
+e2e_key Down
+e2e_key ctrl+c
+sleep 0.3
+first=$(clipboard | tail -n 1)
 e2e_key End
 e2e_key ctrl+c
 sleep 0.3
@@ -66,11 +72,15 @@ last=$(clipboard | tail -n 1)
 e2e_key ctrl+shift+c
 sleep 0.3
 table=$(clipboard)
+if [ -z "$first" ] || [ "$first" != "$(printf '%s\n' "$table" | sed -n 2p)" ]; then
+  echo "Down right after the login then Ctrl+C did not copy the first match: \"$first\"" >&2
+  exit 1
+fi
 if [ -z "$last" ] || [ "$last" != "$(printf '%s\n' "$table" | tail -n 1)" ]; then
   echo "End then Ctrl+C did not copy the last match: \"$last\"" >&2
   exit 1
 fi
-echo "typed login, End, Ctrl+C: the last of $(($(printf '%s\n' "$table" | wc -l) - 1)) matches copied"
+echo "typed login, Down, Ctrl+C: the first match copied; End, Ctrl+C: the last of $(($(printf '%s\n' "$table" | wc -l) - 1))"
 
 # 3. The details follow a right click as they follow a left click.
 e2e_key Home

@@ -246,6 +246,13 @@ void TWindowSystem::DefWindowProc(HWND hwnd, TMessage& m) {
       break;
     }
     case WM_NCLBUTTONDBLCLK:
+      // A quick second press of a scroll bar is a press all the same: each one
+      // of a run of clicks on an arrow or the page scrolls.
+      if (m.WParam == HTVSCROLL || m.WParam == HTHSCROLL) {
+        BeginScrollTrack(hwnd, m.WParam == HTVSCROLL ? SB_VERT : SB_HORZ,
+                         PointFromLParam(m.LParam));
+        break;
+      }
       if (m.WParam == HTCAPTION && (hwnd->Style & WS_MAXIMIZEBOX) &&
           (hwnd->Style & WS_THICKFRAME) && hwnd->IsTopLevel()) {
         SendMessage(hwnd, WM_SYSCOMMAND, hwnd->Maximized ? SC_RESTORE : SC_MAXIMIZE, m.LParam);

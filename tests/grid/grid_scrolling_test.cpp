@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,6 +194,51 @@ TEST(GridScrollingBeforeTheWindow, ColumnsPlacedBeforeTheWindowScrollByTheWindow
   EXPECT_EQ(grid->HorzScrollPosition(), client + 1 - 10);
   SendMessage(grid->Handle(), WM_HSCROLL, SB_RIGHT, 0);
   EXPECT_EQ(grid->HorzScrollPosition(), 700 - client);
+}
+
+TEST_F(GridScrollingTest, QuickClicksOnTheBarsEachScroll) {
+  AddRows(60);
+  first->SetWidth(1200);  // far wider than the grid: both bars, room for two pages
+  Settle();
+  ASSERT_TRUE(grid->VertScrollBar().Visible());
+  ASSERT_GT(grid->HorzScrollBar().Max(), 0);
+  std::vector<UINT> presses;
+  session.driver.SetMessageHandler([&presses, this](TMsg& m) {
+    if (m.hwnd == grid->Handle() &&
+        (m.message == WM_NCLBUTTONDOWN || m.message == WM_NCLBUTTONDBLCLK))
+      presses.push_back(m.message);
+    session.driver.System().TranslateMessage(m);
+    session.driver.System().DispatchMessage(m);
+  });
+  const TRect client = grid->ClientRect();
+  // In the non-client area right of and below the client rectangle.
+  const TPoint downArrow = grid->ClientToScreen({client.Right + 8, client.Bottom - 5});
+  const TPoint pageBelowThumb = grid->ClientToScreen({client.Right + 8, client.Bottom - 40});
+  const TPoint rightArrow = grid->ClientToScreen({client.Right - 5, client.Bottom + 8});
+  const TPoint pageRightOfThumb = grid->ClientToScreen({client.Right - 40, client.Bottom + 8});
+  for (int i = 0; i < 4; ++i) session.driver.Click(downArrow);
+  Settle();
+  EXPECT_EQ(presses, (std::vector<UINT>{WM_NCLBUTTONDOWN, WM_NCLBUTTONDBLCLK, WM_NCLBUTTONDOWN,
+                                        WM_NCLBUTTONDBLCLK}));
+  EXPECT_EQ(grid->TopRow(), 4);
+  session.driver.Advance(1000);
+  const int page = grid->VertScrollBar().LargeChange;
+  session.driver.Click(pageBelowThumb);
+  session.driver.Click(pageBelowThumb);
+  Settle();
+  EXPECT_EQ(grid->TopRow(), 4 + 2 * page);
+  session.driver.Advance(1000);
+  session.driver.Click(rightArrow);
+  session.driver.Click(rightArrow);
+  Settle();
+  const int step = grid->HorzScrollBar().SmallChange;
+  EXPECT_EQ(grid->HorzScrollPosition(), 2 * step);
+  session.driver.Advance(1000);
+  session.driver.Click(pageRightOfThumb);
+  session.driver.Click(pageRightOfThumb);
+  Settle();
+  EXPECT_EQ(grid->HorzScrollPosition(), 2 * step + 2 * grid->HorzScrollBar().LargeChange);
+  EXPECT_EQ(std::count(presses.begin(), presses.end(), WM_NCLBUTTONDBLCLK), 5);
 }
 
 TEST_F(GridScrollingTest, SortingScrollsTheSelectedRowIntoView) {

@@ -67,6 +67,24 @@ TEST_F(ScrollBarTest, ArrowAndPageClicksSendTheirCodes) {
                                      SB_PAGEDOWN, SB_ENDSCROLL}));
 }
 
+TEST_F(ScrollBarTest, AQuickSecondPressOfAnArrowOrThePageActsToo) {
+  // The second press of each pair comes as a double click.
+  driver.Click({190, 195});
+  driver.Click({190, 195});
+  EXPECT_EQ(MessagesOf(w, {WM_NCLBUTTONDOWN, WM_NCLBUTTONDBLCLK}),
+            (std::vector<UINT>{WM_NCLBUTTONDOWN, WM_NCLBUTTONDBLCLK}));
+  driver.Advance(1000);
+  driver.Click({190, 150});
+  driver.Click({190, 150});
+  driver.Advance(1000);
+  driver.Click({190, 5});
+  driver.Click({190, 5});
+  EXPECT_EQ(Logged(WM_NCLBUTTONDBLCLK).size(), 3u);
+  EXPECT_EQ(codes, (std::vector<int>{SB_LINEDOWN, SB_ENDSCROLL, SB_LINEDOWN, SB_ENDSCROLL,
+                                     SB_PAGEDOWN, SB_ENDSCROLL, SB_PAGEDOWN, SB_ENDSCROLL,
+                                     SB_LINEUP, SB_ENDSCROLL, SB_LINEUP, SB_ENDSCROLL}));
+}
+
 TEST_F(ScrollBarTest, HoldingAnArrowRepeatsOnTheClock) {
   driver.MoveTo({190, 195});
   driver.Press();

@@ -37,6 +37,16 @@ std::string NumberedFeed(int count, int firstId = 1) {
   return feed;
 }
 
+// The parts of text between the separators.
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+    parts.push_back(text.substr(start, end - start));
+  if (start < text.size()) parts.push_back(text.substr(start));
+  return parts;
+}
+
 class UserKeysTest : public LoginFlowTest {
  protected:
   // Logs in to a service that serves feed and returns it.
@@ -346,6 +356,38 @@ TEST_F(UserKeysTest, CtrlCCopiesTheSelectedMatchAndCtrlShiftCTheWholeTable) {
   form->NG->Columns().MovePosition(3, 2);
   Press('C', TestDriver::Ctrl);
   EXPECT_EQ(session.system.GetClipboardText().substr(0, 18), u"Fl\tHome\tTime\tAway\t");
+}
+
+TEST_F(UserKeysTest, CtrlShiftCCopiesTheRowsInTheOrderASortShows) {
+  ScriptedService service("200 OK", "OK", NumberedFeed(2, 5) + NumberedFeed(2, 1));
+  LoginTo(service);
+  // The home team of each copied line (the third cell), below the headers.
+  auto copiedHomes = [this] {
+    Press('C', TestDriver::Ctrl | TestDriver::Shift);
+    std::vector<std::string> homes;
+    std::vector<std::string> lines = Split(Utf16ToUtf8(session.system.GetClipboardText()), '\n');
+    for (std::size_t i = 1; i < lines.size(); ++i) homes.push_back(Split(lines[i], '\t').at(2));
+    return homes;
+  };
+  using Homes = std::vector<std::string>;
+  EXPECT_EQ(copiedHomes(), (Homes{"Home 5", "Home 6", "Home 1", "Home 2"}));
+  // The Home header (after the flag's 30 and the time's 36 pixels): ascending, then descending.
+  const TPoint homeHeader{30 + 36 + 40, 8};
+  session.driver.ClickAt(form->NG->Handle(), homeHeader);
+  Settle();
+  ASSERT_EQ(form->NG->Cells(3, 0), u"Home 1");
+  EXPECT_EQ(copiedHomes(), (Homes{"Home 1", "Home 2", "Home 5", "Home 6"}));
+  session.driver.Advance(1000);
+  session.driver.ClickAt(form->NG->Handle(), homeHeader);
+  Settle();
+  ASSERT_EQ(form->NG->Cells(3, 0), u"Home 6");
+  EXPECT_EQ(copiedHomes(), (Homes{"Home 6", "Home 5", "Home 2", "Home 1"}));
+  // A third click turns the order round again.
+  session.driver.Advance(1000);
+  session.driver.ClickAt(form->NG->Handle(), homeHeader);
+  Settle();
+  ASSERT_EQ(form->NG->Cells(3, 0), u"Home 1");
+  EXPECT_EQ(copiedHomes(), (Homes{"Home 1", "Home 2", "Home 5", "Home 6"}));
 }
 
 TEST_F(UserKeysTest, ATabOrLineBreakInsideATextCannotBreakTheCopiedLines) {

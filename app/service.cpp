@@ -1,10 +1,13 @@
 #include "app/service.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/base/exception.h"
 #include "platform/base/strings.h"
 #include "platform/sys/internet.h"
+#include "platform/sys/tcp_socket.h"
 
 namespace kx {
 
@@ -79,9 +82,24 @@ VersionProbe ProbeVersion(const std::string& url) {
   return {served ? VersionProbe::Answer::Served : VersionProbe::Answer::Outdated, ""};
 }
 
-std::string ServiceUnreachableMessage(const std::string& host, const std::string& reason) {
+std::string ServiceUnreachableMessage(const std::string& host, const std::string& reason,
+                                      const std::string& retry) {
   return "The service " + host + " cannot be reached: " + reason +
-         ".\nCheck the connection and press LOGIN again.";
+         ".\nCheck the connection and press " + retry + " again.";
+}
+
+std::string NoAnswerReason(int socketError) {
+  switch (socketError) {
+    case kHostNotFound:
+      return "Host not found";
+    case ECONNREFUSED:
+    case ETIMEDOUT:
+    case ENETUNREACH:
+    case EHOSTUNREACH:
+      return SystemErrorText(socketError);
+    default:
+      return "";
+  }
 }
 
 }  // namespace kx

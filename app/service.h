@@ -43,7 +43,13 @@ struct VersionProbe {
 };
 // The probe of UrlAvailable, with what it found out.
 VersionProbe ProbeVersion(const std::string& url);
-// The message of a service that could not be reached, with the reason.
-std::string ServiceUnreachableMessage(const std::string& host, const std::string& reason);
+// The message of a service that could not be reached, with the reason and
+// what to press to try again (the LOGIN button, or F5 for a reload).
+std::string ServiceUnreachableMessage(const std::string& host, const std::string& reason,
+                                      const std::string& retry = "LOGIN");
+// Why a socket error means that no answer came at all (the name does not
+// resolve, the connection is refused, times out or finds no route), in the
+// system's words; empty for any other error.
+std::string NoAnswerReason(int socketError);
 
 }  // namespace kx

@@ -12,6 +12,7 @@
 #include "app/match_table.h"
 #include "app/service.h"
 #include "grid/data_grid.h"
+#include "net/net_errors.h"
 #include "platform/base/number_conv.h"
 #include "platform/forms/dialogs.h"
 #include "platform/sys/files.h"
@@ -116,6 +117,10 @@ TForm1::FeedResponse TForm1::RequestFeed() {
   FeedResponse response;
   try {
     NetHTTP1.Get(LoginUrl(ServiceHost(), CurrentLogin, CurrentPassword), response.text);
+  } catch (const ENetSocketError& e) {
+    response.failure = e.Message();
+    if (std::string reason = NoAnswerReason(e.LastError()); !reason.empty())
+      response.noAnswer = reason;
   } catch (const Exception& e) {
     response.failure = e.Message();
   } catch (const std::bad_alloc&) {
@@ -141,6 +146,11 @@ void TForm1::ReloadMatches() {
   const int selectedColumn = NG->SelectedColumn();
   const int topRow = NG->TopRow();
   FeedResponse response = RequestFeed();
+  if (response.noAnswer) {
+    // As at the login: a clear word on what went wrong, the window as it was.
+    ShowMessage(ServiceUnreachableMessage(ServiceHost(), *response.noAnswer, "F5"));
+    return;
+  }
   if (response.failure) {
     ShowMessage(*response.failure);
     return;

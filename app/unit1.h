@@ -94,10 +94,12 @@ class TForm1 : public TForm {
 
  private:
   // The text of one request of the login and feed URL; failure holds the
-  // message of a network error, after which text is what arrived.
+  // message of a network error, after which text is what arrived, and
+  // noAnswer why nothing answered at all when that was the error.
   struct FeedResponse {
     std::string text;
     std::optional<std::string> failure;
+    std::optional<std::string> noAnswer;
   };
   FeedResponse RequestFeed();
   void DefineWindow();

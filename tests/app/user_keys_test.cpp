@@ -1,6 +1,10 @@
 // What a user of the main window reaches for beyond the login: Enter in the
 // fields, the details following the keyboard's selection, F5 and copying.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -23,6 +27,19 @@ namespace kx {
 namespace {
 
 constexpr int kF5 = VK_F1 + 4;
+
+// A loopback port that nothing listens on: bound, then let go.
+int ClosedLoopbackPort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), length), 0);
+  EXPECT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  close(fd);
+  return ntohs(address.sin_port);
+}
 
 // A feed of `count` matches with ids 1, 2, ...: home team "Home <id>", count
 // 100 and countv equal to the id, so that the percent names the match too.
@@ -255,6 +272,31 @@ TEST_F(UserKeysTest, ARefusedOrFailedReloadShowsItsMessageAndKeepsTheTable) {
   EXPECT_EQ(form->NG->SelectedRow(), 1);
   EXPECT_EQ(Details(), "Home 2 2%");
   EXPECT_EQ(service.LoginHeads().size(), 4u);
+}
+
+TEST_F(UserKeysTest, F5WhileTheServiceCannotBeReachedSaysSoAndKeepsTheWindow) {
+  ScriptedService service("200 OK", "OK", NumberedFeed(3));
+  LoginTo(service);
+  ClickRow(1);
+  ASSERT_EQ(Details(), "Home 2 2%");
+  const std::string closed = "127.0.0.1:" + std::to_string(ClosedLoopbackPort());
+  setenv("KESTRIX_SERVICE_HOST", closed.c_str(), 1);
+  Press(kF5);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "The service " + closed +
+                             " cannot be reached: Connection refused.\n"
+                             "Check the connection and press F5 again.");
+  EXPECT_EQ(form->Page->ActivePage(), form->ksSkinTabSheet2);
+  EXPECT_EQ(form->NG->RowCount(), 3);
+  EXPECT_EQ(form->fcount->Caption(), "Count: 3");
+  EXPECT_EQ(form->NG->SelectedRow(), 1);
+  EXPECT_EQ(Details(), "Home 2 2%");
+  EXPECT_EQ(GetFocus(), form->NG->Handle());
+  // The service back: F5 reloads.
+  setenv("KESTRIX_SERVICE_HOST", service.Host().c_str(), 1);
+  Press(kF5);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(service.LoginHeads().size(), 3u);
 }
 
 TEST_F(UserKeysTest, F5KeepsTheSortTheUserChoseByAHeader) {

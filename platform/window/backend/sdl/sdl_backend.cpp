@@ -299,6 +299,7 @@ void SdlBackend::MakeWindow(HWND hwnd, NativeWindow& native) {
   SDL_SetWindowPosition(window, Physical(hwnd->Rect.Left), Physical(hwnd->Rect.Top));
   SDL_SetWindowHitTest(window, HitTestCallback, this);
   m_byId[SDL_GetWindowID(window)] = hwnd;
+  JoinWindowGroup(hwnd, native);
   if (IsModalDialog(hwnd)) {
     if (NativeWindow* owner = DesktopOwner(hwnd)) MarkX11ModalDialog(window, owner->window);
   }
@@ -330,6 +331,24 @@ void SdlBackend::DestroyNative(HWND hwnd) {
   m_byId.erase(SDL_GetWindowID(native->window));
   SDL_DestroyWindow(native->window);
   m_natives.erase(hwnd);
+  if (hwnd == m_groupLeader) ReplaceGroupLeader();
+}
+
+void SdlBackend::JoinWindowGroup(HWND hwnd, NativeWindow& native) {
+  if (!m_groupLeader) m_groupLeader = hwnd;
+  NativeWindow* leader = m_groupLeader == hwnd ? &native : Find(m_groupLeader);
+  if (leader) SetX11WindowGroup(native.window, leader->window);
+}
+
+void SdlBackend::ReplaceGroupLeader() {
+  // A desktop window of its own leads rather than a popup, which comes and goes.
+  m_groupLeader = nullptr;
+  for (auto& [hwnd, native] : m_natives) {
+    if (!m_groupLeader || (!native.popup && Find(m_groupLeader)->popup)) m_groupLeader = hwnd;
+  }
+  if (!m_groupLeader) return;
+  SDL_Window* leader = Find(m_groupLeader)->window;
+  for (auto& [hwnd, native] : m_natives) SetX11WindowGroup(native.window, leader);
 }
 
 void SdlBackend::SetNativeBounds(HWND hwnd, const TRect& r) {

@@ -72,6 +72,10 @@ class SdlBackend final : public WindowBackend {
   NativeWindow* Find(HWND hwnd);
   void MakeWindow(HWND hwnd, NativeWindow& native);
   void ApplyShape(HWND hwnd, NativeWindow& native);
+  // Names the group leader's window as the group of the new window.
+  void JoinWindowGroup(HWND hwnd, NativeWindow& native);
+  // A new leader, named by every remaining window, when the leader goes.
+  void ReplaceGroupLeader();
   // After a batch of events: when the keyboard left our windows and went to no
   // other of ours, another program has it.
   void SettleFocus();
@@ -87,6 +91,9 @@ class SdlBackend final : public WindowBackend {
   // Ends a wait on the X connection (WakeUp).
   WakePipe m_wake;
   TPoint m_lastPointer;
+  // The window that every window names as its group: the first one made, the
+  // program's main window, for as long as it lives.
+  HWND m_groupLeader = nullptr;
   // One of our windows lost the keyboard in the events being handled.
   bool m_focusLost = false;
   // Every window is presented at this integer scale (high-DPI screens); the

@@ -96,6 +96,22 @@ void MarkX11ModalDialog(SDL_Window* dialog, SDL_Window* owner) {
   XFlush(display);
 }
 
+void SetX11WindowGroup(SDL_Window* window, SDL_Window* leader) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  Display* leaderDisplay = nullptr;
+  ::Window xleader = 0;
+  if (!X11Info(window, display, xwindow) || !X11Info(leader, leaderDisplay, xleader)) return;
+  XWMHints* hints = XGetWMHints(display, xwindow);
+  XWMHints fresh{};
+  XWMHints& set = hints ? *hints : fresh;
+  set.flags |= WindowGroupHint;
+  set.window_group = xleader;
+  XSetWMHints(display, xwindow, &set);
+  if (hints) XFree(hints);
+  XFlush(display);
+}
+
 void CancelX11MoveOnRelease(const SDL_SysWMmsg& message) {
   if (message.subsystem != SDL_SYSWM_X11) return;
   const XEvent& release = message.msg.x11.event;

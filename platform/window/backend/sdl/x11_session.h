@@ -22,6 +22,12 @@ void InstallX11ErrorHandlers();
 // Does nothing off X11.
 void MarkX11ModalDialog(SDL_Window* dialog, SDL_Window* owner);
 
+// Names `leader` as the window group of `window` (ICCCM WM_HINTS), keeping the
+// other hints. SDL fills the group with an id of its own that names no
+// window; a window manager that looks the group up finds nothing. Does
+// nothing off X11.
+void SetX11WindowGroup(SDL_Window* window, SDL_Window* leader);
+
 // Withdraws a window manager move or resize of the window that a left button
 // release reached. SDL hands a press on the caption or the border to the
 // window manager as a move; when the button went up before the window manager

@@ -356,6 +356,8 @@ bool WindowTree::ShowWindow(HWND hwnd, int cmd) {
         m_system.SendMessage(hwnd, WM_SIZE, hwnd->Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
                              MAKELPARAM(hwnd->ClientSize().cx, hwnd->ClientSize().cy));
         m_system.Input().ActivateTopLevel(hwnd, WA_ACTIVE);
+        // The activation may close the window (a menu whose owner turned inactive).
+        if (!IsWindow(hwnd)) return wasVisible;
       } else if (hwnd->Maximized) {
         hwnd->Maximized = false;
         hwnd->Style &= ~WS_MAXIMIZE;

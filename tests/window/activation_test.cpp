@@ -54,6 +54,25 @@ TEST_F(ActivationTest, FocusingAChildOfAnotherWindowActivatesItFirstAndFocusesOn
   EXPECT_EQ(sys.TopLevelWindows().front(), a);
 }
 
+TEST_F(ActivationTest, AWindowThatItsRestoringActivationClosesIsLeftAlone) {
+  // The other window closes the restored one as it turns inactive, as a
+  // menu's owner closes its menus.
+  HWND restored = nullptr;
+  HWND owner =
+      MakeTop(Bounds(0, 0, 200, 200), WS_POPUP | WS_VISIBLE, [this, &restored](HWND, TMessage& m) {
+        if (m.Msg == WM_NCACTIVATE && m.WParam == 0 && restored && sys.IsWindow(restored))
+          sys.DestroyWindow(restored);
+        return false;
+      });
+  restored = MakeTop(Bounds(300, 0, 100, 100));
+  sys.ShowWindow(restored, SW_MINIMIZE);
+  sys.SetFocus(owner);
+  ASSERT_EQ(sys.GetActiveWindow(), owner);
+  sys.ShowWindow(restored, SW_RESTORE);
+  EXPECT_FALSE(sys.IsWindow(restored));
+  EXPECT_TRUE(sys.IsWindow(owner));
+}
+
 TEST_F(ActivationTest, FocusMovingInsideOneWindowNamesTheOtherSide) {
   HWND top = MakeTop(Bounds(0, 0, 300, 200));
   HWND first = MakeChild(top, Bounds(10, 10, 80, 20));

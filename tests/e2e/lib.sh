@@ -14,6 +14,7 @@ E2E_OUT=""
 E2E_WORK=""
 E2E_PIDS=()
 E2E_SERVICE_PID=""
+E2E_DISPLAY_PID=""
 E2E_SERVICE_LOG=""
 E2E_SERVICE_ADDRESS=""
 E2E_CLIENT_PID=""
@@ -93,9 +94,10 @@ e2e_reap() {
   e2e_untrack "$1"
 }
 
-# e2e_start_display [WIDTHxHEIGHT]: a private Xvfb, exported as DISPLAY. The
-# display number is drawn at random from 20 to 99 (other runs and people share
-# the machine; the low numbers are theirs) and drawn again while it is taken.
+# e2e_start_display [WIDTHxHEIGHT]: a private Xvfb, exported as DISPLAY, its
+# process id in E2E_DISPLAY_PID. The display number is drawn at random from 20
+# to 99 (other runs and people share the machine; the low numbers are theirs)
+# and drawn again while it is taken.
 e2e_start_display() {
   local size=${1:-${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}}
   E2E_SCREEN_WIDTH=${size%x*}
@@ -117,6 +119,7 @@ e2e_start_display() {
     read -r -t 30 ready <"$fifo" || true
     if [ "$ready" == "$number" ]; then
       e2e_track "$pid"
+      E2E_DISPLAY_PID=$pid
       rm -f "$fifo"
       export DISPLAY=":$number"
       return 0

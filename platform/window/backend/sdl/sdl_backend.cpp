@@ -244,7 +244,9 @@ SdlBackend::SdlBackend() {
 
 SdlBackend::~SdlBackend() {
   for (auto& [hwnd, native] : m_natives) {
-    if (native.window) SDL_DestroyWindow(native.window);
+    if (!native.window) continue;
+    ReleaseGoneX11Window(native.window);
+    SDL_DestroyWindow(native.window);
   }
   if (m_cursor) SDL_FreeCursor(m_cursor);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -329,9 +331,15 @@ void SdlBackend::DestroyNative(HWND hwnd) {
   NativeWindow* native = Find(hwnd);
   if (!native) return;
   m_byId.erase(SDL_GetWindowID(native->window));
+  ReleaseGoneX11Window(native->window);
   SDL_DestroyWindow(native->window);
   m_natives.erase(hwnd);
   if (hwnd == m_groupLeader) ReplaceGroupLeader();
+}
+
+bool SdlBackend::IsPopupNative(HWND hwnd) {
+  NativeWindow* native = Find(hwnd);
+  return native && native->popup;
 }
 
 void SdlBackend::JoinWindowGroup(HWND hwnd, NativeWindow& native) {
@@ -369,11 +377,15 @@ void SdlBackend::ShowNative(HWND hwnd, bool visible) {
   NativeWindow* native = Find(hwnd);
   if (!native) return;
   if (visible) {
+    // A window destroyed by another client is not shown again: SDL would wait
+    // for it to be mapped.
+    if (ReleaseGoneX11Window(native->window)) return;
     SDL_ShowWindow(native->window);
     if (SDL_GetWindowFlags(native->window) & SDL_WINDOW_MINIMIZED)
       SDL_RestoreWindow(native->window);
     if (m_system) m_system->MarkDirty(hwnd, hwnd->WindowBounds());
   } else {
+    ReleaseGoneX11Window(native->window);
     SDL_HideWindow(native->window);
   }
 }
@@ -605,11 +617,14 @@ void SdlBackend::Handle(const SDL_Event& e) {
           m_system->MarkDirty(hwnd, hwnd->WindowBounds());
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
-          // Iconified by the window manager (or by us: then the window is already minimized).
-          if (!hwnd->Minimized) m_system->ShowWindow(hwnd, SW_MINIMIZE);
+          // Iconified by the window manager (or by us: then the window is
+          // already minimized). SDL reports any unmapping it did not ask for
+          // as one; a popup is never iconified, so its unmapping means that
+          // another client took the window away.
+          if (!hwnd->Minimized && !IsPopupNative(hwnd)) m_system->ShowWindow(hwnd, SW_MINIMIZE);
           break;
         case SDL_WINDOWEVENT_RESTORED:
-          if (hwnd->Minimized) m_system->ShowWindow(hwnd, SW_RESTORE);
+          if (hwnd->Minimized && !IsPopupNative(hwnd)) m_system->ShowWindow(hwnd, SW_RESTORE);
           break;
         case SDL_WINDOWEVENT_MOVED:
           m_system->OnNativeMoved(hwnd, {Logical(e.window.data1), Logical(e.window.data2)});

@@ -70,6 +70,7 @@ class SdlBackend final : public WindowBackend {
   HWND DesktopOwnerOf(HWND hwnd);
   HWND FromWindowId(unsigned id) const;
   NativeWindow* Find(HWND hwnd);
+  bool IsPopupNative(HWND hwnd);
   void MakeWindow(HWND hwnd, NativeWindow& native);
   void ApplyShape(HWND hwnd, NativeWindow& native);
   // Names the group leader's window as the group of the new window.

@@ -96,6 +96,21 @@ void MarkX11ModalDialog(SDL_Window* dialog, SDL_Window* owner) {
   XFlush(display);
 }
 
+bool ReleaseGoneX11Window(SDL_Window* window) {
+  Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!X11Info(window, display, xwindow)) return false;
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display, xwindow, &attributes) != 0) return false;
+  XEvent unmap{};
+  unmap.xunmap.type = UnmapNotify;
+  unmap.xunmap.display = display;
+  unmap.xunmap.event = xwindow;
+  unmap.xunmap.window = xwindow;
+  XPutBackEvent(display, &unmap);
+  return true;
+}
+
 void SetX11WindowGroup(SDL_Window* window, SDL_Window* leader) {
   Display* display = nullptr;
   ::Window xwindow = 0;

@@ -22,6 +22,15 @@ void InstallX11ErrorHandlers();
 // Does nothing off X11.
 void MarkX11ModalDialog(SDL_Window* dialog, SDL_Window* owner);
 
+// Whether the X window behind `window` has been destroyed by another client
+// (a window manager or a tool may do so). SDL waits for the unmapping of a
+// window it hides, and hides every window it destroys, so it would wait
+// forever for a window that no longer exists: for one that is gone an
+// unmapping is put in front of the event queue, which ends that wait. One
+// round trip to the X server; the X error of the probe is logged as any other
+// about a window already gone. False off X11.
+bool ReleaseGoneX11Window(SDL_Window* window);
+
 // Names `leader` as the window group of `window` (ICCCM WM_HINTS), keeping the
 // other hints. SDL fills the group with an id of its own that names no
 // window; a window manager that looks the group up finds nothing. Does

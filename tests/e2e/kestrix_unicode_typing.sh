@@ -62,6 +62,15 @@ type_slowly() {
   done
 }
 
+# caret_in X Y: the caret (black) shows at the start of an empty field, within
+# four pixels of (X, Y); it blinks, so it is looked for until it shows. The
+# field whose caret shows has the keyboard.
+caret_in() {
+  local points=() x
+  for ((x = $1 - 4; x <= $1 + 4; x++)); do points+=("$x" "$2"); done
+  "$bin/xshot" "$out/kestrix-unicode-caret.png" "${points[@]}" | grep -q '^000000$'
+}
+
 want="/login/kestrix.php?login=$expected_login&pass=$expected_password"
 attempt() {
   : >"$requests"
@@ -69,10 +78,14 @@ attempt() {
   # The page's origin on the screen: the frame's client area at (5, 30), the page area at (2, 20).
   local px=$((X + 7)) py=$((Y + 50))
   e2e_click $((px + 500)) $((py + 289))
+  e2e_wait_for 100 caret_in $((px + 428)) $((py + 289)) ||
+    e2e_fail "the login field shows no caret after a click on it; see $out/kestrix-unicode-caret.png"
   type_slowly "$login"
-  sleep 1
+  # On a loaded machine the click may be handled well after it was made:
+  # the password is typed once the password field has the keyboard.
   e2e_click $((px + 500)) $((py + 354))
-  sleep 0.5
+  e2e_wait_for 100 caret_in $((px + 426)) $((py + 354)) ||
+    e2e_fail "the password field shows no caret after a click on it; see $out/kestrix-unicode-caret.png"
   type_slowly "$password"
   sleep 0.5
   "$bin/xshot" "$out/kestrix-unicode-typed.png" "$X" "$Y" >/dev/null || true

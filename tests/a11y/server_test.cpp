@@ -257,6 +257,28 @@ TEST_F(ServerTest, FieldsTakeTextAndAPasswordNeverShowsItsCharacters) {
   EXPECT_EQ(end, 4);
 }
 
+TEST_F(ServerTest, CharacterExtentsAreOnTheScreenOrInTheTopLevelWindow) {
+  std::string login = PathOf(app.login);
+  int x = 0, y = 0, w = 0, h = 0;
+  MessagePtr screen = Call(login, "org.a11y.atspi.Text", "GetCharacterExtents", "iu", 2, 0u);
+  ASSERT_GE(sd_bus_message_read(screen.get(), "iiii", &x, &y, &w, &h), 0) << Error(screen);
+  EXPECT_EQ((std::array<int, 4>{x, y, w, h}), (std::array<int, 4>{174, 90, 7, 14}));
+  // The field lies at (60, 40) in the frame at (100, 50).
+  MessagePtr window = Call(login, "org.a11y.atspi.Text", "GetCharacterExtents", "iu", 2, 1u);
+  ASSERT_GE(sd_bus_message_read(window.get(), "iiii", &x, &y, &w, &h), 0) << Error(window);
+  EXPECT_EQ((std::array<int, 4>{x, y, w, h}), (std::array<int, 4>{74, 40, 7, 14}));
+  app.login->text = "demo";
+  MessagePtr range = Call(login, "org.a11y.atspi.Text", "GetRangeExtents", "iiu", 1, 3, 1u);
+  ASSERT_GE(sd_bus_message_read(range.get(), "iiii", &x, &y, &w, &h), 0) << Error(range);
+  EXPECT_EQ((std::array<int, 4>{x, y, w, h}), (std::array<int, 4>{67, 40, 14, 14}));
+  MessagePtr at = Call(login, "org.a11y.atspi.Text", "GetOffsetAtPoint", "iiu", 75, 45, 1u);
+  std::int32_t offset = -1;
+  ASSERT_GE(sd_bus_message_read(at.get(), "i", &offset), 0) << Error(at);
+  EXPECT_EQ(offset, 2);
+  EXPECT_EQ(Error(Call(login, "org.a11y.atspi.Text", "GetCharacterExtents", "iu", 2, 9u)),
+            "org.freedesktop.DBus.Error.InvalidArgs");
+}
+
 // An action may open a modal dialog: it runs after the reply, from the loop.
 TEST_F(ServerTest, AnActionRunsAfterItsRequestIsAnswered) {
   MessagePtr done = Call(PathOf(app.button), "org.a11y.atspi.Action", "DoAction", "i", 0);

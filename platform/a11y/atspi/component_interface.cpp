@@ -16,7 +16,8 @@ AccessiblePtr WindowOf(const AccessiblePtr& object) {
   return window;
 }
 
-// Where (0, 0) of a coordinate kind is on the screen for this object.
+}  // namespace
+
 TPoint OriginFor(Call& c, std::uint32_t coordType) {
   AccessiblePtr reference;
   switch (static_cast<CoordType>(coordType)) {
@@ -33,6 +34,8 @@ TPoint OriginFor(Call& c, std::uint32_t coordType) {
   }
   return reference ? reference->Extents().TopLeft() : TPoint{0, 0};
 }
+
+namespace {
 
 TPoint ReadPoint(Call& c) {
   std::int32_t x = 0;

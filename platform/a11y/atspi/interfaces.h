@@ -42,6 +42,11 @@ const Interface& TableInterface();
 const Interface& TableCellInterface();
 const Interface& SelectionInterface();
 
+// Where (0, 0) of a coordinate kind of the protocol is on the screen for the
+// object of the call: the screen's corner, its top-level window's or its
+// parent's; an unknown kind is an error of the caller.
+TPoint OriginFor(Call& c, std::uint32_t coordType);
+
 // Every interface an object may have, in the order GetInterfaces lists them.
 std::span<const Interface* const> AllInterfaces();
 // The interface of that name the object has, or nullptr.

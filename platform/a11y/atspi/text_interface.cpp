@@ -93,17 +93,12 @@ void RemoveSelection(Call& c) {
   c.Write("b", n == 0 && start != end && text.SetCaretOffset(text.CaretOffset()) ? 1 : 0);
 }
 
-TPoint OriginOf(Call& c, std::uint32_t coordType) {
-  if (static_cast<CoordType>(coordType) == CoordType::Screen) return {0, 0};
-  return c.Object.Extents().TopLeft();
-}
-
 void GetCharacterExtents(Call& c) {
   std::int32_t offset = 0;
   std::uint32_t coordType = 0;
   c.Read("iu", &offset, &coordType);
   TRect r = TextOf(c).CharacterExtents(offset);
-  TPoint origin = r.Width() > 0 || r.Height() > 0 ? OriginOf(c, coordType) : TPoint{};
+  TPoint origin = r.Width() > 0 || r.Height() > 0 ? OriginFor(c, coordType) : TPoint{};
   c.WriteBox("iiii", r, origin);
 }
 
@@ -125,7 +120,7 @@ void GetRangeExtents(Call& c) {
               : r;
     any = true;
   }
-  c.WriteBox("iiii", all, any ? OriginOf(c, coordType) : TPoint{});
+  c.WriteBox("iiii", all, any ? OriginFor(c, coordType) : TPoint{});
 }
 
 void GetOffsetAtPoint(Call& c) {
@@ -133,7 +128,7 @@ void GetOffsetAtPoint(Call& c) {
   std::int32_t y = 0;
   std::uint32_t coordType = 0;
   c.Read("iiu", &x, &y, &coordType);
-  TPoint p = c.FromDevice(x, y, OriginOf(c, coordType));
+  TPoint p = c.FromDevice(x, y, OriginFor(c, coordType));
   AccessibleText& text = TextOf(c);
   std::int32_t found = -1;
   for (int i = 0; i < text.CharacterCount() && found < 0; ++i) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/forms/accessible.h"
@@ -40,6 +41,9 @@ struct AccessibleEvent {
   int Offset = -1;                                   // TextChanged, CaretMoved, ChildrenChanged
   int Removed = 0;                                   // TextChanged: characters removed at Offset
   int Inserted = 0;                                  // TextChanged: characters inserted at Offset
+  // TextChanged: the removed characters as the object showed them (the marks
+  // of password text), which the object can no longer answer.
+  std::string RemovedText = {};
 };
 
 // Sees every accessibility notification of the program, on the GUI thread, at

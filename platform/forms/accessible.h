@@ -3,10 +3,12 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/base/color.h"
 #include "platform/base/geometry.h"
 
 namespace kx {
@@ -111,6 +113,21 @@ struct AccessibleRelation {
   std::vector<AccessiblePtr> Targets;
 };
 
+// How an object's text looks. The text has one look throughout, so this is
+// both its default set and the set of every run.
+struct AccessibleTextAttributes {
+  std::string FamilyName;  // the font's name
+  int SizePoints = 0;
+  int Weight = 400;  // 400 regular, 700 bold
+  bool Italic = false;
+  bool Underline = false;
+  bool StrikeThrough = false;
+  TColor Foreground = clBlack;  // RGB, no system colours
+  TColor Background = clWhite;  // RGB, no system colours
+  bool Editable = false;
+  bool Invisible = false;
+};
+
 // Text of an object, read in characters (code points of the UTF-8 text).
 // Offsets outside the text are clamped; a range with end < 0 runs to the end.
 class AccessibleText {
@@ -131,6 +148,8 @@ class AccessibleText {
   virtual bool SetSelection(int start, int end) = 0;
   // The screen rectangle of the character at offset; empty when not known.
   virtual TRect CharacterExtents(int offset) const = 0;
+  // How the text looks; nullopt when the object does not know.
+  virtual std::optional<AccessibleTextAttributes> Attributes() const { return std::nullopt; }
 };
 
 // Text the user may change; the change runs the control's own change handling,
@@ -144,6 +163,25 @@ class AccessibleEditableText {
   virtual bool InsertText(int position, const std::string& text) = 0;
   // Deletes the characters [start, end).
   virtual bool DeleteText(int start, int end) = 0;
+  // The clipboard is the program's, as the user's keys use it. Copy puts the
+  // characters [start, end) there; cut then deletes them; paste inserts its
+  // text before position as the user's paste does. False when refused: an
+  // empty range or clipboard, password text (whose characters never leave
+  // it), a read-only or disabled object (cut, paste), nothing that fits.
+  virtual bool CopyText(int start, int end) {
+    (void)start;
+    (void)end;
+    return false;
+  }
+  virtual bool CutText(int start, int end) {
+    (void)start;
+    (void)end;
+    return false;
+  }
+  virtual bool PasteText(int position) {
+    (void)position;
+    return false;
+  }
 };
 
 // A number in a range.

@@ -116,7 +116,7 @@ void TCustomEdit::FontChanged() {
 }
 
 void TCustomEdit::Change() {
-  TextFieldAccessible::ReportTextChanged(*this);
+  TextFieldAccessible::ReportChanges(*this);
   if (OnChange) OnChange(this);
 }
 
@@ -196,7 +196,7 @@ void TCustomEdit::PlaceCaret(const std::vector<int>& widths) {
 void TCustomEdit::SelectionChanged() {
   ScrollToCaret();
   Invalidate();
-  TextFieldAccessible::ReportCaretMoved(*this);
+  TextFieldAccessible::ReportChanges(*this);
 }
 
 bool TCustomEdit::Modify(bool changed) {
@@ -461,7 +461,7 @@ void TCustomEdit::DoEnter() {
   TRect f = FormatRect();
   WindowSystem().CreateCaret(Handle(), 1, std::min(FontHeight(Font()), f.Height()));
   if (AutoSelect && !m_focusedByMouse) m_buffer.SelectAll();
-  ScrollToCaret();
+  SelectionChanged();
   WindowSystem().ShowCaret(Handle());
   Invalidate();
 }
@@ -539,6 +539,7 @@ AccessiblePtr TCustomEdit::CreateAccessible() {
   };
   access.ReadOnly = [this] { return m_readOnly; };
   access.Password = [this] { return m_passwordChar != 0; };
+  access.Attributes = [this] { return TextAttributesOf(Font(), Color()); };
   return std::make_shared<TextFieldAccessible>(*this, std::move(access));
 }
 

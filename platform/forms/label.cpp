@@ -1,5 +1,6 @@
 #include "platform/forms/label.h"
 
+#include "platform/forms/menus.h"
 #include "platform/forms/standard_accessibles.h"
 #include "platform/gfx/draw_text.h"
 
@@ -68,7 +69,7 @@ UINT TCustomLabel::DrawTextFlags() const {
 void TCustomLabel::DoDrawText(TCanvas& canvas, TRect& rect, UINT flags) {
   std::string text = Caption();
   if ((flags & DT_CALCRECT) && (text.empty() || (m_showAccelChar && text == "&"))) text += " ";
-  canvas.Font() = Font();
+  canvas.Font() = TextFont();
   canvas.Brush().Style = TBrushStyle::bsClear;
   if (!Enabled() && !(flags & DT_CALCRECT)) {
     TRect shifted = rect.Offset(1, 1);
@@ -108,8 +109,15 @@ void TCustomLabel::Paint() {
   DoDrawText(c, rect, flags);
 }
 
+std::string TCustomLabel::ShownCaption() const {
+  return m_showAccelChar ? StripHotkey(Caption()) : Caption();
+}
+
 AccessiblePtr TCustomLabel::CreateAccessible() {
-  return std::make_shared<SimpleControlAccessible>(*this, AccessibleRole::Label);
+  return std::make_shared<LabelAccessible>(
+      *this, AccessibleRole::Label,
+      StaticTextAccess{.Text = [this] { return ShownCaption(); },
+                       .Attributes = [this] { return TextAttributesOf(TextFont(), Color()); }});
 }
 
 }  // namespace kx

@@ -28,6 +28,9 @@ class TCustomLabel : public TGraphicControl {
   void SetCaption(const std::string& caption) override;
   // The DrawText flags of the label's current settings.
   UINT DrawTextFlags() const;
+  // The caption as it reads on the screen: without the accelerator marks
+  // when they are drawn as underlines.
+  std::string ShownCaption() const;
   // Sizes the label to its text (AutoSize), keeping its right edge when right-justified.
   void AdjustBounds();
 
@@ -38,6 +41,8 @@ class TCustomLabel : public TGraphicControl {
   void Loaded() override;
   // Draws (or with DT_CALCRECT measures) the caption into rect.
   virtual void DoDrawText(TCanvas& canvas, TRect& rect, UINT flags);
+  // The font and colour the caption is drawn in now.
+  virtual TFont TextFont() { return Font(); }
 
  private:
   bool m_autoSize = true;

@@ -1,11 +1,16 @@
 #include "platform/forms/standard_accessibles.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
+#include "platform/base/strings.h"
 #include "platform/forms/edit_buffer.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/page_control.h"
+#include "platform/gfx/font.h"
+#include "platform/window/api.h"
 
 namespace kx {
 
@@ -44,41 +49,151 @@ bool SimpleControlAccessible::DoActionAt(int index) {
   return true;
 }
 
-LinkAccessible::LinkAccessible(TControl& control, std::function<std::string()> address,
-                               std::function<void()> open)
-    : SimpleControlAccessible(control, AccessibleRole::Link, {{"jump", std::move(open), {}}}),
+// ---- LabelAccessible
+
+namespace {
+
+// [start, end) of a text of count characters, clamped; end < 0 runs to the end.
+std::pair<int, int> ClampedRange(int start, int end, int count) {
+  int from = std::clamp(start, 0, count);
+  int to = end < 0 ? count : std::clamp(end, 0, count);
+  return {from, std::max(from, to)};
+}
+
+// The characters [start, end) of text, which the caller has clamped.
+std::string CharacterSlice(std::string_view text, int start, int end) {
+  std::vector<std::size_t> starts = Utf8CharStarts(text);
+  std::size_t from = starts[static_cast<std::size_t>(start)];
+  return std::string(text.substr(from, starts[static_cast<std::size_t>(end)] - from));
+}
+
+int CharacterCountOf(std::string_view text) {
+  return static_cast<int>(Utf8CharStarts(text).size()) - 1;
+}
+
+}  // namespace
+
+LabelAccessible::LabelAccessible(TControl& control, AccessibleRole role, StaticTextAccess access,
+                                 std::vector<AccessibleAction> actions)
+    : SimpleControlAccessible(control, role, std::move(actions)), m_access(std::move(access)) {}
+
+int LabelAccessible::CharacterCount() const {
+  return Defunct() ? 0 : CharacterCountOf(m_access.Text());
+}
+
+std::string LabelAccessible::GetText(int start, int end) const {
+  if (Defunct()) return {};
+  std::string text = m_access.Text();
+  auto [from, to] = ClampedRange(start, end, CharacterCountOf(text));
+  return CharacterSlice(text, from, to);
+}
+
+std::optional<AccessibleTextAttributes> LabelAccessible::Attributes() const {
+  if (Defunct() || !m_access.Attributes) return std::nullopt;
+  AccessibleTextAttributes attributes = m_access.Attributes();
+  attributes.Editable = false;
+  return attributes;
+}
+
+LinkAccessible::LinkAccessible(TControl& control, StaticTextAccess text,
+                               std::function<std::string()> address, std::function<void()> open)
+    : LabelAccessible(control, AccessibleRole::Link, std::move(text),
+                      {{"jump", std::move(open), {}}}),
       m_address(std::move(address)) {}
+
+AccessibleTextAttributes TextAttributesOf(const TFont& font, TColor background) {
+  AccessibleTextAttributes attributes;
+  attributes.FamilyName = font.Name();
+  // A font given by its cell height (a negative Size) is a little smaller
+  // than that height in points; the height is the nearest the font knows.
+  attributes.SizePoints = std::abs(font.Size());
+  attributes.Weight = font.Style().Has(TFontStyle::fsBold) ? 700 : 400;
+  attributes.Italic = font.Style().Has(TFontStyle::fsItalic);
+  attributes.Underline = font.Style().Has(TFontStyle::fsUnderline);
+  attributes.StrikeThrough = font.Style().Has(TFontStyle::fsStrikeOut);
+  attributes.Foreground = ColorToRGB(font.Color());
+  attributes.Background = ColorToRGB(background);
+  return attributes;
+}
+
+TextEdit SmallestTextEdit(std::string_view before, std::string_view after, int caret) {
+  std::vector<std::size_t> startsBefore = Utf8CharStarts(before);
+  std::vector<std::size_t> startsAfter = Utf8CharStarts(after);
+  auto character = [](std::string_view text, const std::vector<std::size_t>& starts, int i) {
+    auto k = static_cast<std::size_t>(i);
+    return text.substr(starts[k], starts[k + 1] - starts[k]);
+  };
+  int countBefore = static_cast<int>(startsBefore.size()) - 1;
+  int countAfter = static_cast<int>(startsAfter.size()) - 1;
+  int shorter = std::min(countBefore, countAfter);
+  int prefix = 0;
+  while (prefix < shorter &&
+         character(before, startsBefore, prefix) == character(after, startsAfter, prefix))
+    ++prefix;
+  int suffix = 0;
+  while (suffix < shorter && character(before, startsBefore, countBefore - 1 - suffix) ==
+                                 character(after, startsAfter, countAfter - 1 - suffix))
+    ++suffix;
+  int grown = countAfter - countBefore;
+  if (grown != 0 && prefix + suffix >= shorter) {
+    // A pure insertion or deletion: every place from the first one the
+    // common end allows to the last one the common start allows gives the
+    // same text, so the caret picks among them.
+    int count = std::abs(grown);
+    int first = shorter - suffix;
+    int place = std::clamp(grown > 0 ? caret - count : caret, first, prefix);
+    return grown > 0 ? TextEdit{place, 0, count} : TextEdit{place, count, 0};
+  }
+  suffix = std::min(suffix, shorter - prefix);
+  return {prefix, countBefore - prefix - suffix, countAfter - prefix - suffix};
+}
 
 // ---- TextFieldAccessible
 
 TextFieldAccessible::TextFieldAccessible(TWinControl& control, TextFieldAccess access)
     : ControlAccessible(control), m_access(std::move(access)) {
-  m_reportedLength = Buffer().Length();
+  m_reported = {Buffer().Text(), Buffer().Caret(), {Buffer().SelStart(), Buffer().SelEnd()}};
 }
 
-void TextFieldAccessible::ReportTextChanged(TControl& control) {
-  Accessibility& accessibility = Screen().Accessibility();
-  if (control.Destroying() || !accessibility.Listening()) return;
-  const AccessiblePtr& object = control.ExistingAccessible();
-  auto* field = dynamic_cast<TextFieldAccessible*>(object.get());
-  if (!field || field->Defunct()) return;
-  int removed = std::exchange(field->m_reportedLength, field->Buffer().Length());
-  accessibility.Raise({.Kind = AccessibleEventKind::TextChanged,
-                       .Source = object,
-                       .Offset = 0,
-                       .Removed = removed,
-                       .Inserted = field->m_reportedLength});
+void TextFieldAccessible::ReportChanges(TControl& control) {
+  if (control.Destroying()) return;
+  auto* field = dynamic_cast<TextFieldAccessible*>(control.ExistingAccessible().get());
+  if (field && !field->Defunct()) field->Report();
 }
 
-void TextFieldAccessible::ReportCaretMoved(TControl& control) {
+// The record is kept while nobody listens too, so that the first report to
+// a new listener tells only what changed since.
+void TextFieldAccessible::Report() {
   Accessibility& accessibility = Screen().Accessibility();
-  if (control.Destroying() || !accessibility.Listening()) return;
-  const AccessiblePtr& object = control.ExistingAccessible();
-  auto* field = dynamic_cast<TextFieldAccessible*>(object.get());
-  if (!field || field->Defunct()) return;
-  accessibility.Raise({.Kind = AccessibleEventKind::CaretMoved,
-                       .Source = object,
-                       .Offset = field->Buffer().Caret()});
+  const EditBuffer& buffer = Buffer();
+  Reported now{buffer.Text(), buffer.Caret(), {buffer.SelStart(), buffer.SelEnd()}};
+  Reported before = std::exchange(m_reported, now);
+  if (!accessibility.Listening()) return;
+  AccessiblePtr self = shared_from_this();
+  if (now.Text != before.Text) {
+    TextEdit edit = SmallestTextEdit(before.Text, now.Text, now.Caret);
+    accessibility.Raise(
+        {.Kind = AccessibleEventKind::TextChanged,
+         .Source = self,
+         .Offset = edit.Offset,
+         .Removed = edit.Removed,
+         .Inserted = edit.Inserted,
+         .RemovedText = Shown(before.Text, edit.Offset, edit.Offset + edit.Removed)});
+  }
+  // A selection that was empty and still is has not changed, wherever it is.
+  bool hadSelection = before.Selection.first != before.Selection.second;
+  bool hasSelection = now.Selection.first != now.Selection.second;
+  if (now.Selection != before.Selection && (hadSelection || hasSelection))
+    accessibility.Raise({.Kind = AccessibleEventKind::TextSelectionChanged, .Source = self});
+  if (now.Caret != before.Caret) {
+    accessibility.Raise(
+        {.Kind = AccessibleEventKind::CaretMoved, .Source = self, .Offset = now.Caret});
+  }
+}
+
+std::string TextFieldAccessible::Shown(const std::string& text, int start, int end) const {
+  if (IsPassword()) return std::string(static_cast<std::size_t>(end - start), kPasswordMark);
+  return CharacterSlice(text, start, end);
 }
 
 AccessibleRole TextFieldAccessible::GetRole() const {
@@ -164,6 +279,44 @@ bool TextFieldAccessible::DeleteText(int start, int end) {
   if (to <= from) return true;
   m_access.Replace(from, to, {});
   return true;
+}
+
+std::pair<int, int> TextFieldAccessible::Range(int start, int end) const {
+  return ClampedRange(start, end, Buffer().Length());
+}
+
+std::optional<AccessibleTextAttributes> TextFieldAccessible::Attributes() const {
+  if (Defunct() || !m_access.Attributes) return std::nullopt;
+  AccessibleTextAttributes attributes = m_access.Attributes();
+  attributes.Editable = !(m_access.ReadOnly && m_access.ReadOnly());
+  return attributes;
+}
+
+bool TextFieldAccessible::CopyText(int start, int end) {
+  if (Defunct() || IsPassword() || !WindowSystemExists()) return false;
+  auto [from, to] = Range(start, end);
+  if (from == to) return false;
+  WindowSystem().SetClipboardUtf8(Buffer().Slice(from, to));
+  return true;
+}
+
+bool TextFieldAccessible::CutText(int start, int end) {
+  if (!CanEdit() || !CopyText(start, end)) return false;
+  auto [from, to] = Range(start, end);
+  m_access.Replace(from, to, {});
+  return true;
+}
+
+bool TextFieldAccessible::PasteText(int position) {
+  if (!CanEdit() || !WindowSystemExists() || !WindowSystem().HasClipboardText()) return false;
+  // As the user's paste: the first line only, within the field's limit.
+  std::string text = WindowSystem().GetClipboardUtf8();
+  text = text.substr(0, text.find_first_of("\r\n"));
+  if (text.empty()) return false;
+  std::string before = Buffer().Text();
+  int at = Clamp(position);
+  m_access.Replace(at, at, text);
+  return Buffer().Text() != before;
 }
 
 // ---- PageTabListAccessible

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/forms/control_accessible.h"
+#include "platform/gfx/forward.h"
 
 namespace kx {
 
@@ -42,10 +44,42 @@ class SimpleControlAccessible : public ControlAccessible {
   StatesFunction m_states;
 };
 
-// A link: a label whose click opens an address, which it names as its description.
-class LinkAccessible : public SimpleControlAccessible {
+// What a control that shows text without letting it be edited (a label, a
+// link) lets its object read; the control fills it in with its own members.
+struct StaticTextAccess {
+  // The text as shown (accelerator marks removed where they are drawn as
+  // underlines).
+  std::function<std::string()> Text;
+  // The font and background the text is drawn with; nullptr: not known.
+  std::function<AccessibleTextAttributes()> Attributes;
+};
+
+// A label: read-only text (no caret, no selection) over what the control shows.
+class LabelAccessible : public SimpleControlAccessible, public AccessibleText {
  public:
-  LinkAccessible(TControl& control, std::function<std::string()> address,
+  LabelAccessible(TControl& control, AccessibleRole role, StaticTextAccess access,
+                  std::vector<AccessibleAction> actions = {});
+
+  int CharacterCount() const override;
+  std::string GetText(int start, int end) const override;
+  int CaretOffset() const override { return -1; }
+  bool SetCaretOffset(int) override { return false; }
+  std::pair<int, int> Selection() const override { return {0, 0}; }
+  bool SetSelection(int, int) override { return false; }
+  TRect CharacterExtents(int) const override { return {}; }
+  std::optional<AccessibleTextAttributes> Attributes() const override;
+
+ protected:
+  AccessibleText* TextInterface() override { return this; }
+
+ private:
+  StaticTextAccess m_access;
+};
+
+// A link: a label whose click opens an address, which it names as its description.
+class LinkAccessible : public LabelAccessible {
+ public:
+  LinkAccessible(TControl& control, StaticTextAccess text, std::function<std::string()> address,
                  std::function<void()> open);
   std::string Address() const { return Defunct() ? std::string() : m_address(); }
 
@@ -55,6 +89,21 @@ class LinkAccessible : public SimpleControlAccessible {
  private:
   std::function<std::string()> m_address;
 };
+
+// The attributes of text drawn in font on background (system colours allowed).
+AccessibleTextAttributes TextAttributesOf(const TFont& font, TColor background);
+
+// The smallest replacement that turns one text into another, in characters:
+// at Offset, Removed characters gave way to Inserted ones.
+struct TextEdit {
+  int Offset = 0;
+  int Removed = 0;
+  int Inserted = 0;
+  friend bool operator==(const TextEdit&, const TextEdit&) = default;
+};
+// Where a run of equal characters leaves the place of an insertion or a
+// deletion open (typing "a" into "aa"), the caret after the edit decides it.
+TextEdit SmallestTextEdit(std::string_view before, std::string_view after, int caret);
 
 // What a single-line text field lets its object reach; the control fills it in
 // with its own members.
@@ -71,6 +120,8 @@ struct TextFieldAccess {
   std::function<bool()> ReadOnly;
   // Password text: the characters are shown as marks and never exposed.
   std::function<bool()> Password;
+  // The font and background the text is drawn with; nullptr: not known.
+  std::function<AccessibleTextAttributes()> Attributes;
 };
 
 // A single-line text field: text (or password text), editable text, caret and
@@ -81,10 +132,12 @@ class TextFieldAccessible : public ControlAccessible,
  public:
   TextFieldAccessible(TWinControl& control, TextFieldAccess access);
 
-  // Tells the observers that the field's text changed (all of it replaced)
-  // and where its caret is; nothing while nobody listens.
-  static void ReportTextChanged(TControl& control);
-  static void ReportCaretMoved(TControl& control);
+  // Tells the observers what changed in the field's text, selection and
+  // caret since the last report, in the order readers expect: the edit (its
+  // deletion, then its insertion), the selection, then the caret. The
+  // control calls it after every change of its buffer; a report that finds
+  // nothing changed says nothing, so calling it twice is harmless.
+  static void ReportChanges(TControl& control);
 
   int CharacterCount() const override;
   std::string GetText(int start, int end) const override;
@@ -93,10 +146,14 @@ class TextFieldAccessible : public ControlAccessible,
   std::pair<int, int> Selection() const override;
   bool SetSelection(int start, int end) override;
   TRect CharacterExtents(int offset) const override;
+  std::optional<AccessibleTextAttributes> Attributes() const override;
 
   bool SetTextContents(const std::string& text) override;
   bool InsertText(int position, const std::string& text) override;
   bool DeleteText(int start, int end) override;
+  bool CopyText(int start, int end) override;
+  bool CutText(int start, int end) override;
+  bool PasteText(int position) override;
 
  protected:
   AccessibleRole GetRole() const override;
@@ -109,8 +166,20 @@ class TextFieldAccessible : public ControlAccessible,
   bool CanEdit() const;
   bool IsPassword() const { return m_access.Password && m_access.Password(); }
   int Clamp(int offset) const;
+  // [start, end) clamped to the text; end < 0 runs to the end.
+  std::pair<int, int> Range(int start, int end) const;
+  // Marks for password text, else the characters themselves.
+  std::string Shown(const std::string& text, int start, int end) const;
+  void Report();
+
+  // What the last report told (the text itself, for what a deletion removed).
+  struct Reported {
+    std::string Text;
+    int Caret = 0;
+    std::pair<int, int> Selection;
+  };
   TextFieldAccess m_access;
-  int m_reportedLength = 0;
+  Reported m_reported;
 };
 
 // A page control: a page tab list whose children are its visible tabs and

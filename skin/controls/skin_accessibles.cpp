@@ -1,5 +1,6 @@
 // What the skinned controls tell assistive technology: their roles, the
 // states only they know and the actions a user has on them.
+#include "platform/forms/menus.h"
 #include "platform/forms/standard_accessibles.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_check_box.h"
@@ -7,6 +8,7 @@
 #include "skin/controls/skin_labels.h"
 #include "skin/controls/skin_panel.h"
 #include "skin/controls/skin_password_edit.h"
+#include "skin/data/skin_data.h"
 
 namespace kx {
 
@@ -28,16 +30,34 @@ class SkinPanelAccessible : public ControlAccessible {
 }  // namespace
 
 AccessiblePtr TksSkinLinkLabel::CreateAccessible() {
+  StaticTextAccess text{.Text = [this] { return ShownCaption(); },
+                        .Attributes = [this] { return TextAttributesOf(TextFont(), Color()); }};
   return std::make_shared<LinkAccessible>(
-      *this, [this] { return URL; }, [this] { Click(); });
+      *this, std::move(text), [this] { return URL; }, [this] { Click(); });
 }
 
 AccessiblePtr TksSkinShadowLabel::CreateAccessible() {
-  return std::make_shared<SimpleControlAccessible>(*this, AccessibleRole::Label);
+  StaticTextAccess text{
+      .Text = [this] { return m_showAccelChar ? StripHotkey(Caption()) : Caption(); },
+      .Attributes =
+          [this] {
+            TFont font = Font();
+            auto* record = m_skin.Record<TksDataSkinStdLabelControl>();
+            if (m_useSkinColor && record) font.SetColor(record->Font.Color);
+            return TextAttributesOf(font, Color());
+          }};
+  return std::make_shared<LabelAccessible>(*this, AccessibleRole::Label, std::move(text));
 }
 
+// The caption is drawn as it is, without accelerator marks.
 AccessiblePtr TksSkinLabel::CreateAccessible() {
-  return std::make_shared<SimpleControlAccessible>(*this, AccessibleRole::Label);
+  StaticTextAccess text{.Text = [this] { return Caption(); },
+                        .Attributes =
+                            [this] {
+                              return TextAttributesOf(CaptionFont(),
+                                                      m_skin.Skinned() ? Color() : clBtnFace);
+                            }};
+  return std::make_shared<LabelAccessible>(*this, AccessibleRole::Label, std::move(text));
 }
 
 AccessiblePtr TksSkinPanel::CreateAccessible() {
@@ -82,6 +102,11 @@ AccessiblePtr TksSkinPasswordEdit::CreateAccessible() {
   };
   access.ReadOnly = [this] { return ReadOnly; };
   access.Password = [] { return true; };
+  access.Attributes = [this] {
+    TFont font = DefaultFont();
+    font.SetColor(MarkColor());
+    return TextAttributesOf(font, m_defaultColor);
+  };
   return std::make_shared<TextFieldAccessible>(*this, std::move(access));
 }
 

@@ -154,10 +154,15 @@ void TksSkinLabel::DrawSkinned(TBitmap& bitmap) {
                               {true, true, true, true, true}, true);
     box.Bottom += Height() - m_skinRect.Height();
   }
+  DrawCaption(bitmap.Canvas(), box, CaptionFont());
+}
+
+TFont TksSkinLabel::CaptionFont() const {
+  if (!m_skin.Skinned()) return DefaultFont();
   TFont font = UseSkinFont() ? m_skinFont : DefaultFont();
   if (!UseSkinFont()) font.SetColor(m_skinFont.Color());
   if (!m_useSkinFontColor) font.SetColor(DefaultFont().Color());
-  DrawCaption(bitmap.Canvas(), box, font);
+  return font;
 }
 
 void TksSkinLabel::DrawPlain(TBitmap& bitmap) {
@@ -166,7 +171,7 @@ void TksSkinLabel::DrawPlain(TBitmap& bitmap) {
   c.Brush().Color = clBtnFace;
   c.FillRect({0, 0, bitmap.Width(), bitmap.Height()});
   DrawPlainBorder(c, {0, 0, bitmap.Width(), bitmap.Height()}, m_borderStyle);
-  DrawCaption(c, {2, 2, bitmap.Width() - 2, bitmap.Height() - 2}, DefaultFont());
+  DrawCaption(c, {2, 2, bitmap.Width() - 2, bitmap.Height() - 2}, CaptionFont());
 }
 
 }  // namespace kx

@@ -41,6 +41,8 @@ class TksSkinLabel : public TksSkinCustomControl {
 
  private:
   void DrawCaption(TCanvas& canvas, const TRect& box, const TFont& font);
+  // The font and colour the caption is drawn in now.
+  TFont CaptionFont() const;
   bool SkinSized() const;
   // Whether the label's own width counts: its alignment does not set it.
   bool WidthIsFree() const;

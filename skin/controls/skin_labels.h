@@ -30,8 +30,7 @@ class TksSkinStdLabel : public TCustomLabel, public TksSkinnedControl {
  protected:
   void DoDrawText(TCanvas& canvas, TRect& rect, UINT flags) override;
   void Notification(TComponent* component, TOperation operation) override;
-  // The font and colour the text is drawn in now.
-  virtual TFont TextFont();
+  TFont TextFont() override;
   // Re-sizes an auto-sized label to its text and repaints.
   void TextLookChanged();
   TksSkinStdLabel(TComponent* owner, const TFont& defaultFont);

@@ -26,7 +26,7 @@ void TksSkinPasswordEdit::SetText(const std::string& text) {
   const int caret = m_buffer.Caret();
   m_buffer.SetText(cased);
   MoveCaret(caret, false);
-  TextFieldAccessible::ReportTextChanged(*this);
+  TextFieldAccessible::ReportChanges(*this);
   if (OnChange) OnChange(this);
 }
 
@@ -129,13 +129,13 @@ void TksSkinPasswordEdit::PlaceCaret() {
     WindowSystem().SetCaretPos(XOf(m_buffer.Caret()), TextArea().Top);
   }
   Invalidate();
-  TextFieldAccessible::ReportCaretMoved(*this);
+  TextFieldAccessible::ReportChanges(*this);
 }
 
 void TksSkinPasswordEdit::Changed(bool changed) {
   if (!changed) return;
   MoveCaret(m_buffer.Caret(), false);
-  TextFieldAccessible::ReportTextChanged(*this);
+  TextFieldAccessible::ReportChanges(*this);
   if (OnChange) OnChange(this);
 }
 
@@ -218,9 +218,7 @@ void TksSkinPasswordEdit::DrawSkinned(TBitmap& bitmap) {
       bitmap.Canvas().Draw(0, 0, strip);
     }
   }
-  TColor color = !Enabled()               ? m_disabledFontColor
-                 : m_mouseIn || Focused() ? m_activeFontColor
-                                          : m_fontColor;
+  TColor color = MarkColor();
   // Selected marks of a disabled field are as grey as the others.
   DrawMarks(bitmap.Canvas(), color, Enabled() ? m_skin.Colors().cHighLightText : color);
 }
@@ -235,8 +233,13 @@ void TksSkinPasswordEdit::DrawPlain(TBitmap& bitmap) {
   c.FrameRect(r);
   c.Brush().Color = clBtnFace;
   c.FrameRect(r.Inflated(-1, -1));
-  DrawMarks(c, Enabled() ? DefaultFont().Color() : clGrayText,
-            Enabled() ? clHighlightText : clGrayText);
+  DrawMarks(c, MarkColor(), Enabled() ? clHighlightText : clGrayText);
+}
+
+TColor TksSkinPasswordEdit::MarkColor() const {
+  if (!m_skin.Skinned()) return Enabled() ? DefaultFont().Color() : clGrayText;
+  if (!Enabled()) return m_disabledFontColor;
+  return m_mouseIn || Focused() ? m_activeFontColor : m_fontColor;
 }
 
 // ---- input

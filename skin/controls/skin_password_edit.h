@@ -84,6 +84,8 @@ class TksSkinPasswordEdit : public TksSkinCustomControl {
   // Stores an edit of the buffer (nothing when unchanged) and reports it.
   void Changed(bool changed);
   void DrawMarks(TCanvas& canvas, TColor normal, TColor selected);
+  // The colour of the marks that are not selected, as the field draws them now.
+  TColor MarkColor() const;
   void DrawMark(TCanvas& canvas, const TRect& cell, TColor color);
 
   EditBuffer m_buffer;

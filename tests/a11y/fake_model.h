@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,21 @@ class FakeField : public FakeObject, public AccessibleText, public AccessibleEdi
   bool DeleteText(int start, int end) override {
     text.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
     return true;
+  }
+  std::optional<AccessibleTextAttributes> attributes;
+  std::optional<AccessibleTextAttributes> Attributes() const override { return attributes; }
+  // A clipboard of its own; password text refuses to give its characters.
+  std::string clipboard;
+  bool CopyText(int start, int end) override {
+    if (Role() == AccessibleRole::PasswordText) return false;
+    clipboard = text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+    return true;
+  }
+  bool CutText(int start, int end) override {
+    return CopyText(start, end) && DeleteText(start, end);
+  }
+  bool PasteText(int position) override {
+    return !clipboard.empty() && InsertText(position, clipboard);
   }
 
  protected:

@@ -279,6 +279,117 @@ TEST_F(ServerTest, CharacterExtentsAreOnTheScreenOrInTheTopLevelWindow) {
             "org.freedesktop.DBus.Error.InvalidArgs");
 }
 
+// "name:value" of every entry of an a{ss} in a message.
+std::vector<std::string> ReadAttributes(sd_bus_message* m) {
+  std::vector<std::string> entries;
+  EXPECT_GE(sd_bus_message_enter_container(m, 'a', "{ss}"), 0);
+  const char* name = nullptr;
+  const char* value = nullptr;
+  while (sd_bus_message_read(m, "{ss}", &name, &value) > 0)
+    entries.push_back(std::string(name) + ":" + value);
+  EXPECT_GE(sd_bus_message_exit_container(m), 0);
+  return entries;
+}
+
+TEST_F(ServerTest, TextAttributesAreWrittenAsTheDesktopsToolkitsWriteThem) {
+  std::string login = PathOf(app.login);
+  MessagePtr none = Call(login, "org.a11y.atspi.Text", "GetDefaultAttributes");
+  EXPECT_TRUE(ReadAttributes(none.get()).empty());  // an object that does not know
+  app.login->text = "demo";
+  app.login->attributes = AccessibleTextAttributes{.FamilyName = "Liberation Sans",
+                                                   .SizePoints = 9,
+                                                   .Weight = 700,
+                                                   .Italic = true,
+                                                   .Foreground = 0x0080FF,
+                                                   .Background = 0xFFFFFF,
+                                                   .Editable = true};
+  std::vector<std::string> expected{
+      "family-name:Liberation Sans",
+      "size:9",
+      "weight:700",
+      "style:italic",
+      "underline:none",
+      "strikethrough:false",
+      "fg-color:65535,32896,0",
+      "bg-color:65535,65535,65535",
+      "editable:true",
+      "invisible:false",
+  };
+  MessagePtr defaults = Call(login, "org.a11y.atspi.Text", "GetDefaultAttributes");
+  EXPECT_EQ(ReadAttributes(defaults.get()), expected);
+  MessagePtr all = Call(login, "org.a11y.atspi.Text", "GetAttributes", "i", 2);
+  EXPECT_EQ(ReadAttributes(all.get()), expected);
+  int start = -1, end = -1;
+  ASSERT_GE(sd_bus_message_read(all.get(), "ii", &start, &end), 0);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 4));
+  MessagePtr run = Call(login, "org.a11y.atspi.Text", "GetAttributeRun", "ib", 1, 1);
+  EXPECT_EQ(ReadAttributes(run.get()), expected);
+  MessagePtr own = Call(login, "org.a11y.atspi.Text", "GetAttributeRun", "ib", 1, 0);
+  EXPECT_TRUE(ReadAttributes(own.get()).empty());
+  ASSERT_GE(sd_bus_message_read(own.get(), "ii", &start, &end), 0);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 4));
+  MessagePtr value = Call(login, "org.a11y.atspi.Text", "GetAttributeValue", "is", 0, "fg-color");
+  const char* text = nullptr;
+  ASSERT_GE(sd_bus_message_read(value.get(), "s", &text), 0) << Error(value);
+  EXPECT_STREQ(text, "65535,32896,0");
+}
+
+TEST_F(ServerTest, CutCopyAndPasteReachTheFieldAndAPasswordRefuses) {
+  std::string login = PathOf(app.login);
+  app.login->text = "hello world";
+  int ok = 0;
+  MessagePtr copied = Call(login, "org.a11y.atspi.EditableText", "CopyText", "ii", 0, 5);
+  EXPECT_EQ(Error(copied), "");
+  EXPECT_EQ(app.login->clipboard, "hello");
+  MessagePtr cut = Call(login, "org.a11y.atspi.EditableText", "CutText", "ii", 5, 11);
+  ASSERT_GE(sd_bus_message_read(cut.get(), "b", &ok), 0) << Error(cut);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(app.login->text, "hello");
+  MessagePtr pasted = Call(login, "org.a11y.atspi.EditableText", "PasteText", "i", 0);
+  ASSERT_GE(sd_bus_message_read(pasted.get(), "b", &ok), 0) << Error(pasted);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(app.login->text, " worldhello");
+  std::string password = PathOf(app.password);
+  app.password->text = "secret";
+  MessagePtr refused = Call(password, "org.a11y.atspi.EditableText", "CutText", "ii", 0, 3);
+  ASSERT_GE(sd_bus_message_read(refused.get(), "b", &ok), 0) << Error(refused);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(app.password->text, "secret");
+}
+
+TEST_F(ServerTest, AnEditIsSignalledAsItsDeletionWithTheRemovedTextThenItsInsertion) {
+  std::string busName = ":1.7";
+  EventEmitter emitter(ServerBus(), server.Paths(), busName, {});
+  app.password->text = "sXcret";
+  AccessibleEvent typed{AccessibleEventKind::TextChanged, app.password};
+  typed.Offset = 1;
+  typed.Removed = 1;
+  typed.Inserted = 1;
+  typed.RemovedText = "*";
+  emitter.Notify(typed);
+  emitter.Notify({.Kind = AccessibleEventKind::TextSelectionChanged, .Source = app.password});
+  emitter.Notify({.Kind = AccessibleEventKind::CaretMoved, .Source = app.password, .Offset = 2});
+  Pump();
+  ASSERT_EQ(signals.size(), 4u);
+  const char* detail = nullptr;
+  const char* value = nullptr;
+  int offset = -1, length = -1;
+  ASSERT_GE(sd_bus_message_read(signals[0].get(), "siiv", &detail, &offset, &length, "s", &value),
+            0);
+  EXPECT_EQ(std::string(detail) + " " + std::to_string(offset) + " " + std::to_string(length) +
+                " " + value,
+            "delete 1 1 *");
+  ASSERT_GE(sd_bus_message_read(signals[1].get(), "siiv", &detail, &offset, &length, "s", &value),
+            0);
+  EXPECT_EQ(std::string(detail) + " " + std::to_string(offset) + " " + std::to_string(length) +
+                " " + value,
+            "insert 1 1 *");
+  EXPECT_STREQ(sd_bus_message_get_member(signals[2].get()), "TextSelectionChanged");
+  EXPECT_STREQ(sd_bus_message_get_member(signals[3].get()), "TextCaretMoved");
+  ASSERT_GE(sd_bus_message_read(signals[3].get(), "sii", &detail, &offset, &length), 0);
+  EXPECT_EQ(offset, 2);
+}
+
 // An action may open a modal dialog: it runs after the reply, from the loop.
 TEST_F(ServerTest, AnActionRunsAfterItsRequestIsAnswered) {
   MessagePtr done = Call(PathOf(app.button), "org.a11y.atspi.Action", "DoAction", "i", 0);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,8 +88,8 @@ class AccessibilityTest : public LoginFlowTest {
     }
     return nullptr;
   }
-  void Press(int vk) {
-    session.driver.PressKey(vk);
+  void Press(int vk, bool shift = false) {
+    session.driver.PressKey(vk, shift ? TestDriver::Shift : TestDriver::None);
     Settle();
   }
 };
@@ -193,6 +194,72 @@ TEST_F(AccessibilityTest, ThePasswordsCharactersAreNeverExposed) {
   EXPECT_EQ(text->CaretOffset(), 6);
   for (const std::string& entry : Tree()) EXPECT_EQ(entry.find("s3cr"), std::string::npos);
   EXPECT_EQ(password->Description().find("s3cr"), std::string::npos);
+}
+
+TEST_F(AccessibilityTest, ThePasswordFieldReportsEachEditWithMarksBeforeItsCaret) {
+  Open();
+  AccessiblePtr password = form->passedit->GetAccessible();
+  session.driver.Click(form->passedit->ClientToScreen({30, 8}));
+  session.driver.TypeText("ab");
+  Settle();
+  EventLog log;
+  Press(VK_BACK);
+  std::vector<AccessibleEvent> mine;
+  for (const AccessibleEvent& e : log.events) {
+    if (e.Source == password) mine.push_back(e);
+  }
+  ASSERT_EQ(mine.size(), 2u);
+  EXPECT_EQ(mine[0].Kind, AccessibleEventKind::TextChanged);
+  EXPECT_EQ(mine[0].Offset, 1);
+  EXPECT_EQ(mine[0].Removed, 1);
+  EXPECT_EQ(mine[0].Inserted, 0);
+  EXPECT_EQ(mine[0].RemovedText, "*");
+  EXPECT_EQ(mine[1].Kind, AccessibleEventKind::CaretMoved);
+  EXPECT_EQ(mine[1].Offset, 1);
+  // Tab away and back: AutoSelect selects the text, and the reader hears of it.
+  Press(VK_TAB);
+  log.events.clear();
+  Press(VK_TAB, /*shift=*/true);
+  ASSERT_TRUE(form->passedit->Focused());
+  EXPECT_EQ(log.Count(AccessibleEventKind::TextSelectionChanged, password), 1);
+  EXPECT_EQ(password->GetText()->Selection(), std::make_pair(0, 1));
+  std::optional<AccessibleTextAttributes> look = password->GetText()->Attributes();
+  ASSERT_TRUE(look.has_value());
+  EXPECT_TRUE(look->Editable);
+  EXPECT_FALSE(look->FamilyName.empty());
+}
+
+TEST_F(AccessibilityTest, LabelsTheLinkAndTheCountLabelsReadTheirTextAndLook) {
+  ScriptedService service("200 OK", "OK", kFeed);
+  Open(service.Host());
+  AccessibleText* link = form->ksSkinLinkLabel2->GetAccessible()->GetText();
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->GetText(0, -1), "kestrix.example");
+  EXPECT_EQ(form->ksSkinLinkLabel2->GetAccessible()->ActionName(0), "jump");
+  AccessibleText* label = form->ksSkinStdLabel4->GetAccessible()->GetText();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetText(0, -1), "LOGIN");
+  std::optional<AccessibleTextAttributes> look = label->Attributes();
+  ASSERT_TRUE(look.has_value());
+  EXPECT_FALSE(look->FamilyName.empty());
+  EXPECT_GT(look->SizePoints, 0);
+  EXPECT_FALSE(look->Editable);
+  AccessibleText* shadow = form->ksSkinShadowLabel1->GetAccessible()->GetText();
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_EQ(shadow->GetText(0, -1), form->ksSkinShadowLabel1->GetAccessible()->Name());
+  EXPECT_FALSE(shadow->GetText(0, -1).empty());
+  Login("demo", "demo");
+  AccessibleText* count = form->fcount->GetAccessible()->GetText();
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->GetText(0, -1), "Count: 2");
+  EXPECT_EQ(count->CharacterCount(), 8);
+  EXPECT_EQ(count->GetText(7, 8), "2");
+  AccessibleText* percent = form->prpr->GetAccessible()->GetText();
+  ASSERT_NE(percent, nullptr);
+  EXPECT_EQ(percent->GetText(0, -1), form->prpr->Caption());
+  EXPECT_NE(percent->GetText(0, -1).find('%'), std::string::npos);
+  ASSERT_TRUE(count->Attributes().has_value());
+  EXPECT_FALSE(count->Attributes()->FamilyName.empty());
 }
 
 TEST_F(AccessibilityTest, FocusCheckAndTextStatesFollowTheProgramAndAreNotified) {

@@ -37,7 +37,7 @@ EventSignal WithText(const char* member, std::string detail, int detail1, int de
 }
 
 // The inserted characters as the object shows them now (password marks for a
-// password field); the removed ones are no longer there to tell.
+// password field); the removed ones travel in the notification.
 std::string InsertedText(const AccessibleEvent& e) {
   AccessibleText* text = e.Source->GetText();
   return text ? text->GetText(e.Offset, e.Offset + e.Inserted) : std::string();
@@ -45,7 +45,8 @@ std::string InsertedText(const AccessibleEvent& e) {
 
 std::vector<EventSignal> TextChange(const AccessibleEvent& e) {
   std::vector<EventSignal> out;
-  if (e.Removed > 0) out.push_back(WithText("TextChanged", "delete", e.Offset, e.Removed, {}));
+  if (e.Removed > 0)
+    out.push_back(WithText("TextChanged", "delete", e.Offset, e.Removed, e.RemovedText));
   if (e.Inserted > 0)
     out.push_back(WithText("TextChanged", "insert", e.Offset, e.Inserted, InsertedText(e)));
   return out;

@@ -1,6 +1,10 @@
 // org.a11y.atspi.Text and org.a11y.atspi.EditableText: the text of fields and
 // labels in characters. Password text answers its marks, never its characters.
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/a11y/atspi/interfaces.h"
 #include "platform/a11y/atspi/text_segments.h"
@@ -138,29 +142,69 @@ void GetOffsetAtPoint(Call& c) {
   c.Write("i", found);
 }
 
-void WriteNoAttributes(Call& c) {
+using AttributeList = std::vector<std::pair<std::string, std::string>>;
+
+// A colour as the protocol's toolkits write it: three 16-bit channels.
+std::string ColorValue(TColor rgb) {
+  auto channel = [rgb](int shift) { return std::to_string(((rgb >> shift) & 0xFF) * 257); };
+  return channel(0) + "," + channel(8) + "," + channel(16);
+}
+
+AttributeList AttributesOf(Call& c) {
+  std::optional<AccessibleTextAttributes> a = TextOf(c).Attributes();
+  if (!a) return {};
+  auto flag = [](bool on) { return std::string(on ? "true" : "false"); };
+  return {
+      {"family-name", a->FamilyName},
+      {"size", std::to_string(a->SizePoints)},
+      {"weight", std::to_string(a->Weight)},
+      {"style", a->Italic ? "italic" : "normal"},
+      {"underline", a->Underline ? "single" : "none"},
+      {"strikethrough", flag(a->StrikeThrough)},
+      {"fg-color", ColorValue(a->Foreground)},
+      {"bg-color", ColorValue(a->Background)},
+      {"editable", flag(a->Editable)},
+      {"invisible", flag(a->Invisible)},
+  };
+}
+
+void WriteAttributes(Call& c, const AttributeList& attributes) {
   Check(sd_bus_message_open_container(c.Reply, 'a', "{ss}"), "a{ss}");
+  for (const auto& [name, value] : attributes) c.Write("{ss}", name.c_str(), value.c_str());
   Check(sd_bus_message_close_container(c.Reply), "a{ss}");
 }
 
-// The text has one look throughout: every run is the whole text, without attributes.
+void GetDefaultAttributes(Call& c) {
+  WriteAttributes(c, AttributesOf(c));
+}
+
+// The text has one look throughout: every run is the whole text, and its
+// attributes are the default ones.
 void GetAttributes(Call& c) {
   std::int32_t offset = 0;
   c.Read("i", &offset);
-  WriteNoAttributes(c);
+  WriteAttributes(c, AttributesOf(c));
   c.Write("ii", 0, TextOf(c).CharacterCount());
 }
 
+// Without the defaults a run has no attributes of its own.
 void GetAttributeRun(Call& c) {
   std::int32_t offset = 0;
   int includeDefaults = 0;
   c.Read("ib", &offset, &includeDefaults);
-  WriteNoAttributes(c);
+  WriteAttributes(c, includeDefaults ? AttributesOf(c) : AttributeList{});
   c.Write("ii", 0, TextOf(c).CharacterCount());
 }
 
 void GetAttributeValue(Call& c) {
-  c.Write("s", "");
+  std::int32_t offset = 0;
+  const char* name = nullptr;
+  c.Read("is", &offset, &name);
+  std::string value;
+  for (const auto& [key, found] : AttributesOf(c)) {
+    if (key == name) value = found;
+  }
+  c.WriteString(value);
 }
 
 void GetBoundedRanges(Call& c) {
@@ -202,8 +246,8 @@ constexpr Method kTextMethods[] = {
     {"GetAttributes", "i", "a{ss}ii", GetAttributes},
     {"GetAttributeRun", "ib", "a{ss}ii", GetAttributeRun},
     {"GetAttributeValue", "is", "s", GetAttributeValue},
-    {"GetDefaultAttributes", "", "a{ss}", WriteNoAttributes},
-    {"GetDefaultAttributeSet", "", "a{ss}", WriteNoAttributes},
+    {"GetDefaultAttributes", "", "a{ss}", GetDefaultAttributes},
+    {"GetDefaultAttributeSet", "", "a{ss}", GetDefaultAttributes},
     {"GetBoundedRanges", "iiiiuuu", "a(iisv)", GetBoundedRanges},
     {"ScrollSubstringTo", "iiu", "b", Refuse},
     {"ScrollSubstringToPoint", "iiuii", "b", Refuse},
@@ -240,8 +284,25 @@ void DeleteText(Call& c) {
   c.Write("b", EditableOf(c).DeleteText(start, end) ? 1 : 0);
 }
 
-// The clipboard is the user's: copy, cut and paste from outside are not offered.
-void CopyText(Call&) {}
+void CopyText(Call& c) {
+  std::int32_t start = 0;
+  std::int32_t end = 0;
+  c.Read("ii", &start, &end);
+  EditableOf(c).CopyText(start, end);
+}
+
+void CutText(Call& c) {
+  std::int32_t start = 0;
+  std::int32_t end = 0;
+  c.Read("ii", &start, &end);
+  c.Write("b", EditableOf(c).CutText(start, end) ? 1 : 0);
+}
+
+void PasteText(Call& c) {
+  std::int32_t position = 0;
+  c.Read("i", &position);
+  c.Write("b", EditableOf(c).PasteText(position) ? 1 : 0);
+}
 
 bool HasEditableText(Accessible& object) {
   return object.GetEditableText() != nullptr;
@@ -252,8 +313,8 @@ constexpr Method kEditableMethods[] = {
     {"InsertText", "isi", "b", InsertText},
     {"DeleteText", "ii", "b", DeleteText},
     {"CopyText", "ii", "", CopyText},
-    {"CutText", "ii", "b", Refuse},
-    {"PasteText", "i", "b", Refuse},
+    {"CutText", "ii", "b", CutText},
+    {"PasteText", "i", "b", PasteText},
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 """Reads and operates the running client through the desktop's accessibility
 interfaces alone, as a screen reader does: finds the application, its frame,
 the tabs, the labelled fields, the check box and the button; watches focus
-events while Tab moves the focus; logs in by setting the fields' text and
+events while Tab moves the focus; reads the labels' text; hears each keystroke
+in a field as the edit it is; logs in by setting the fields' text and
 pressing the button's action; reads the match table.
 
 Usage: kestrix_accessibility.py MATCHES  (exit status 0 when everything holds)
@@ -135,6 +136,48 @@ print("focus moved to:", focused, flush=True)
 check(len(focused) >= 2, "Tab moves the focus and focus events say where")
 check(any(role in ("text", "password text", "check box", "push button") for role, _ in focused),
       "the focus events name the controls")
+
+def text_of(acc):
+    try:
+        return acc.queryText()
+    except NotImplementedError:
+        return None
+
+
+# Labels have read-only text, with the look of their font.
+label = find(frame, "label", "LOGIN")
+label_text = text_of(label) if label is not None else None
+if check(label_text is not None, "the label LOGIN has text"):
+    check(label_text.getText(0, -1) == "LOGIN" and label_text.characterCount == 5,
+          "the label's text reads LOGIN")
+    look = dict(a.split(":", 1) for a in label_text.getDefaultAttributes().split(";") if a)
+    print("label attributes:", look, flush=True)
+    check(look.get("family-name") and look.get("size", "").isdigit() and look.get("weight")
+          and look.get("fg-color"), "the label's text has a font, a size and colours")
+link = find(frame, "link")
+link_text = text_of(link) if link is not None else None
+check(link_text is not None and link.name and link_text.getText(0, -1) == link.name,
+      "the link's text is its caption: %r" % (link.name if link else None))
+
+# Each keystroke in a field is reported as the edit it is, before the caret.
+edits = []
+def on_text(event):
+    if event.source is not None and event.source.getRoleName() == "text":
+        edits.append((event.type.replace("object:", ""), event.detail1, event.detail2,
+                      event.any_data if isinstance(event.any_data, str) else ""))
+pyatspi.Registry.registerEventListener(on_text, "object:text-changed", "object:text-caret-moved")
+check(login.queryComponent().grabFocus(), "the login field takes the focus")
+pump(0.3)
+edits.clear()
+for name in ("a", "b", "BackSpace"):
+    key(name)
+pump(0.5)
+print("edits:", edits, flush=True)
+check(edits == [("text-changed:insert", 0, 1, "a"), ("text-caret-moved", 1, 0, ""),
+                ("text-changed:insert", 1, 1, "b"), ("text-caret-moved", 2, 0, ""),
+                ("text-changed:delete", 1, 1, "b"), ("text-caret-moved", 1, 0, "")],
+      "typing and deleting report each character, then the caret")
+pyatspi.Registry.deregisterEventListener(on_text, "object:text-changed", "object:text-caret-moved")
 
 # Log in through the interfaces alone.
 check(login.queryEditableText().setTextContents("demo"), "the login field takes text")

@@ -217,6 +217,7 @@ void TControl::SetCaption(const std::string& caption) {
   // The caption of a text field is its text, which is reported as such.
   if (m_accessible && !dynamic_cast<TextFieldAccessible*>(m_accessible.get()))
     NotifyAccessible(AccessibleEventKind::NameChanged);
+  LabelAccessible::ReportTextChanged(*this);
 }
 
 TPoint TControl::ClientToScreen(TPoint p) const {

@@ -75,7 +75,28 @@ int CharacterCountOf(std::string_view text) {
 
 LabelAccessible::LabelAccessible(TControl& control, AccessibleRole role, StaticTextAccess access,
                                  std::vector<AccessibleAction> actions)
-    : SimpleControlAccessible(control, role, std::move(actions)), m_access(std::move(access)) {}
+    : SimpleControlAccessible(control, role, std::move(actions)),
+      m_access(std::move(access)),
+      m_reportedText(m_access.Text()) {}
+
+void LabelAccessible::ReportTextChanged(TControl& control) {
+  if (control.Destroying()) return;
+  auto* label = dynamic_cast<LabelAccessible*>(control.ExistingAccessible().get());
+  if (!label || label->Defunct()) return;
+  std::string now = label->m_access.Text();
+  std::string before = std::exchange(label->m_reportedText, now);
+  Accessibility& accessibility = Screen().Accessibility();
+  if (now == before || !accessibility.Listening()) return;
+  // A label has no caret: an edit in a run of equal characters is placed at its end.
+  TextEdit edit = SmallestTextEdit(before, now, CharacterCountOf(now));
+  accessibility.Raise(
+      {.Kind = AccessibleEventKind::TextChanged,
+       .Source = label->shared_from_this(),
+       .Offset = edit.Offset,
+       .Removed = edit.Removed,
+       .Inserted = edit.Inserted,
+       .RemovedText = CharacterSlice(before, edit.Offset, edit.Offset + edit.Removed)});
+}
 
 int LabelAccessible::CharacterCount() const {
   return Defunct() ? 0 : CharacterCountOf(m_access.Text());

@@ -60,6 +60,10 @@ class LabelAccessible : public SimpleControlAccessible, public AccessibleText {
   LabelAccessible(TControl& control, AccessibleRole role, StaticTextAccess access,
                   std::vector<AccessibleAction> actions = {});
 
+  // Tells the observers how the label's text changed since the last report
+  // (the smallest edit, as for a field); nothing when it did not.
+  static void ReportTextChanged(TControl& control);
+
   int CharacterCount() const override;
   std::string GetText(int start, int end) const override;
   int CaretOffset() const override { return -1; }
@@ -74,6 +78,7 @@ class LabelAccessible : public SimpleControlAccessible, public AccessibleText {
 
  private:
   StaticTextAccess m_access;
+  std::string m_reportedText;
 };
 
 // A link: a label whose click opens an address, which it names as its description.

@@ -292,8 +292,16 @@ TEST_F(TextAccessibleTest, ALabelHasReadOnlyTextAsItIsShown) {
   // Without accelerators the ampersand is drawn, so it is read.
   label->SetShowAccelChar(false);
   EXPECT_EQ(text->GetText(0, 5), "&Name");
-  label->SetCaption("changed");
-  EXPECT_EQ(text->GetText(0, -1), "changed");
+  label->SetCaption("Count: 2");
+  EXPECT_EQ(text->GetText(0, -1), "Count: 2");
+  {
+    // A new caption is reported as the edit it is.
+    TextEventLog log(object);
+    label->SetCaption("Count: 12");
+    label->SetCaption("Count: 12");  // the same again: nothing
+    label->SetCaption("Count: 1");
+    EXPECT_EQ(log.Take(), "change@7-''+1; change@8-'2'+0");
+  }
   delete label;
   EXPECT_TRUE(object->Defunct());
   EXPECT_EQ(object->GetText(), nullptr);

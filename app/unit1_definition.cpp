@@ -166,6 +166,7 @@ void TForm1::DefineWindow() {
   zap->SetUseSkinFont(true);
   zap->SetDefaultFont(Arial(14, clWindowText));
   zap->SetTabOrder(0);
+  zap->DescribeAccessibleAction("Keeps the login and password for the next start");
 
   logb = def.Add<TksSkinXFormButton>("logb");
   logb->SetParent(ksSkinTabSheet1);
@@ -182,6 +183,8 @@ void TForm1::DefineWindow() {
   logb->DefActiveFontColor = clBlack;
   logb->DefDownFontColor = clBlack;
   logb->SetTabOrder(3);
+  // Enter in either field logs in as the button does (LoginFieldKeyPress).
+  logb->DescribeAccessibleAction("Log in", "Return");
 
   // The Football page.
   ksSkinTabSheet2 = def.Add<TksSkinTabSheet>("ksSkinTabSheet2");

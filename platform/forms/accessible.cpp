@@ -88,6 +88,11 @@ std::string Accessible::ActionName(int index) const {
   return GetActionName(index);
 }
 
+std::string Accessible::ActionDescription(int index) const {
+  if (index < 0 || index >= ActionCount()) return {};
+  return GetActionDescription(index);
+}
+
 std::string Accessible::ActionKeyBinding(int index) const {
   if (index < 0 || index >= ActionCount()) return {};
   return GetActionKeyBinding(index);

@@ -291,7 +291,11 @@ class Accessible : public std::enable_shared_from_this<Accessible> {
   int ActionCount() const { return m_defunct ? 0 : GetActionCount(); }
   // "click", "press", "toggle", "activate", "select" …; empty outside the range.
   std::string ActionName(int index) const;
-  // The key that does the same ("Enter", "Ctrl+C"); empty when there is none.
+  // What the action does, in a few words a reader can speak ("Log in",
+  // "Closes the window"); empty outside the range or when nothing is known.
+  std::string ActionDescription(int index) const;
+  // The key a user presses to do the same, in the desktop's accelerator
+  // notation ("Return", "<Alt>F4", "<Control>c"); empty when there is none.
   std::string ActionKeyBinding(int index) const;
   // Does the action as the user would; false outside the range or when the
   // object cannot act now (disabled, hidden).
@@ -343,6 +347,10 @@ class Accessible : public std::enable_shared_from_this<Accessible> {
   virtual AccessiblePtr GetChildAt(TPoint screen);
   virtual int GetActionCount() const { return 0; }
   virtual std::string GetActionName(int index) const {
+    (void)index;
+    return {};
+  }
+  virtual std::string GetActionDescription(int index) const {
     (void)index;
     return {};
   }

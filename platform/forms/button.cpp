@@ -78,7 +78,7 @@ void TButton::WndProc(TMessage& m) {
 AccessiblePtr TButton::CreateAccessible() {
   return std::make_shared<SimpleControlAccessible>(
       *this, AccessibleRole::PushButton,
-      std::vector<AccessibleAction>{{"click", [this] { Click(); }, "space"}});
+      std::vector<AccessibleAction>{{"click", [this] { Click(); }, "space", "Clicks the button"}});
 }
 
 }  // namespace kx

@@ -73,7 +73,10 @@ AccessibleStateSet ControlAccessible::GetStates() const {
 
 bool ControlAccessible::TakeFocus() {
   auto* windowed = dynamic_cast<TWinControl*>(&Subject());
-  if (!windowed || !windowed->CanFocus()) return false;
+  // A control that keeps out of the keyboard's way (a skinned button that
+  // cannot be focused) says so in its states, and refuses here as to a click.
+  if (!windowed || !windowed->CanFocus() || !GetStates().Has(AccessibleState::Focusable))
+    return false;
   windowed->SetFocus();
   return windowed->Focused();
 }

@@ -41,7 +41,7 @@ class ControlAccessible : public Accessible {
   AccessiblePtr GetChild(int index) override;
   // LabelledBy the label naming the control; LabelFor the controls this one names.
   std::vector<AccessibleRelation> GetRelations() const override;
-  // A windowed control that can be focused takes the focus.
+  // A windowed control that can be focused, and says it is focusable, takes the focus.
   bool TakeFocus() override;
 
   // The child controls the object shows as its children: a windowed control's

@@ -54,6 +54,11 @@ void TControl::SetAccessibleLabel(TControl* label) {
   NotifyAccessible(AccessibleEventKind::NameChanged);
 }
 
+void TControl::DescribeAccessibleAction(std::string description, std::string keyBinding) {
+  m_accessibleActionDescription = std::move(description);
+  m_accessibleActionKeyBinding = std::move(keyBinding);
+}
+
 void TControl::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
   if (operation == TOperation::opRemove && component == m_accessibleLabel)

@@ -148,6 +148,13 @@ class TControl : public TComponent {
   // control's own caption names it.
   TControl* AccessibleLabel() const { return m_accessibleLabel; }
   void SetAccessibleLabel(TControl* label);
+  // What the control's first action does for this window ("Log in") and the
+  // key that does the same from where the user types ("Return"), as a window
+  // definition declares them for assistive technology; empty: the control's
+  // kind describes its action, and its kind's key (if any) does it.
+  const std::string& AccessibleActionDescription() const { return m_accessibleActionDescription; }
+  const std::string& AccessibleActionKeyBinding() const { return m_accessibleActionKeyBinding; }
+  void DescribeAccessibleAction(std::string description, std::string keyBinding = {});
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
@@ -248,6 +255,8 @@ class TControl : public TComponent {
   bool m_mouseInControl = false;
   AccessiblePtr m_accessible;
   TControl* m_accessibleLabel = nullptr;
+  std::string m_accessibleActionDescription;
+  std::string m_accessibleActionKeyBinding;
 };
 
 // A control without a window: its parent paints it (Paint with the parent's

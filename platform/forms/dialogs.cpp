@@ -134,7 +134,8 @@ AccessiblePtr MessageBoxAccessible(TWindowSystem& sys, HWND dialog, HWND button,
           .ActionName = "click",
           // Closing through the queue also wakes a loop that waits for input.
           .Action = [&sys, dialog] { return sys.PostMessage(dialog, WM_CLOSE); },
-          .KeyBinding = "Return"}));
+          .KeyBinding = "Return",
+          .ActionDescription = "Closes the message"}));
   return box;
 }
 

@@ -44,6 +44,31 @@ std::string KeyName(std::uint16_t key) {
   return {};
 }
 
+// The desktop's names of the keys whose name differs from ours (its key symbols).
+constexpr std::array<KeyNameEntry, 15> kAcceleratorKeyNames{{
+    {VK_BACK, "BackSpace"},
+    {VK_TAB, "Tab"},
+    {VK_ESCAPE, "Escape"},
+    {VK_RETURN, "Return"},
+    {VK_SPACE, "space"},
+    {VK_PRIOR, "Page_Up"},
+    {VK_NEXT, "Page_Down"},
+    {VK_END, "End"},
+    {VK_HOME, "Home"},
+    {VK_LEFT, "Left"},
+    {VK_UP, "Up"},
+    {VK_RIGHT, "Right"},
+    {VK_DOWN, "Down"},
+    {VK_INSERT, "Insert"},
+    {VK_DELETE, "Delete"},
+}};
+
+constexpr std::array<std::pair<TShortCut, const char*>, 3> kAcceleratorModifiers{{
+    {scShift, "<Shift>"},
+    {scCtrl, "<Control>"},
+    {scAlt, "<Alt>"},
+}};
+
 constexpr std::array<std::pair<TShortCut, const char*>, 3> kModifiers{{
     {scShift, "Shift+"},
     {scCtrl, "Ctrl+"},
@@ -65,6 +90,22 @@ std::string ShortCutToText(TShortCut shortCut) {
   if (name.empty()) return {};
   std::string text;
   for (const auto& [flag, prefix] : kModifiers) {
+    if (shortCut & flag) text += prefix;
+  }
+  return text + name;
+}
+
+std::string ShortCutToAccelerator(TShortCut shortCut) {
+  const std::uint16_t key = shortCut & 0xFF;
+  std::string name = KeyName(key);
+  if (name.empty()) return {};
+  for (const KeyNameEntry& k : kAcceleratorKeyNames) {
+    if (k.key == key) name = k.name;
+  }
+  // Letters are named by their lower-case key symbol.
+  if (key >= 'A' && key <= 'Z') name = std::string(1, static_cast<char>(key - 'A' + 'a'));
+  std::string text;
+  for (const auto& [flag, prefix] : kAcceleratorModifiers) {
     if (shortCut & flag) text += prefix;
   }
   return text + name;

@@ -21,6 +21,9 @@ inline constexpr TShortCut scAlt = 0x8000;
 TShortCut ShortCut(std::uint16_t key, TShiftState shift);
 // "Ctrl+C", "Alt+F4", "Shift+Del"; empty for scNone.
 std::string ShortCutToText(TShortCut shortCut);
+// The same key in the desktop's accelerator notation, as assistive technology
+// reads key bindings: "<Control>c", "<Alt>F4", "<Shift>Delete"; empty for scNone.
+std::string ShortCutToAccelerator(TShortCut shortCut);
 // The reverse of ShortCutToText; scNone for a text it does not know.
 TShortCut TextToShortCut(const std::string& text);
 

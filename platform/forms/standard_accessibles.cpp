@@ -39,7 +39,15 @@ std::string SimpleControlAccessible::GetActionName(int index) const {
   return m_actions[static_cast<std::size_t>(index)].Name;
 }
 
+std::string SimpleControlAccessible::GetActionDescription(int index) const {
+  const std::string& declared = Subject().AccessibleActionDescription();
+  if (index == 0 && !declared.empty()) return declared;
+  return m_actions[static_cast<std::size_t>(index)].Description;
+}
+
 std::string SimpleControlAccessible::GetActionKeyBinding(int index) const {
+  const std::string& declared = Subject().AccessibleActionKeyBinding();
+  if (index == 0 && !declared.empty()) return declared;
   return m_actions[static_cast<std::size_t>(index)].KeyBinding;
 }
 
@@ -119,7 +127,7 @@ std::optional<AccessibleTextAttributes> LabelAccessible::Attributes() const {
 LinkAccessible::LinkAccessible(TControl& control, StaticTextAccess text,
                                std::function<std::string()> address, std::function<void()> open)
     : LabelAccessible(control, AccessibleRole::Link, std::move(text),
-                      {{"jump", std::move(open), {}}}),
+                      {{"jump", std::move(open), {}, "Opens the link"}}),
       m_address(std::move(address)) {}
 
 AccessibleTextAttributes TextAttributesOf(const TFont& font, TColor background) {

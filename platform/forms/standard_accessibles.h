@@ -16,12 +16,15 @@ class EditBuffer;
 struct AccessibleAction {
   std::string Name;  // "click", "toggle", "activate" …
   std::function<void()> Run;
-  std::string KeyBinding;  // the key that does the same; empty for none
+  std::string KeyBinding;   // the key that does the same; empty for none
+  std::string Description;  // what it does ("Clicks the button")
 };
 
 // A control whose object differs from the base in its role, a few states and
 // its actions: labels, images, buttons, check boxes, links. The actions run
-// only while the control is enabled and showing.
+// only while the control is enabled and showing. What the window definition
+// says of the control's action (TControl::DescribeAccessibleAction) comes
+// before what its kind says of the first action.
 class SimpleControlAccessible : public ControlAccessible {
  public:
   // Adds the control's own states to those of the base.
@@ -35,6 +38,7 @@ class SimpleControlAccessible : public ControlAccessible {
   AccessibleStateSet GetStates() const override;
   int GetActionCount() const override { return static_cast<int>(m_actions.size()); }
   std::string GetActionName(int index) const override;
+  std::string GetActionDescription(int index) const override;
   std::string GetActionKeyBinding(int index) const override;
   bool DoActionAt(int index) override;
 
@@ -224,6 +228,7 @@ class PageTabAccessible : public ControlAccessible {
   TRect GetExtents() const override;
   int GetActionCount() const override { return 1; }
   std::string GetActionName(int) const override { return "activate"; }
+  std::string GetActionDescription(int) const override { return "Shows the page"; }
   bool DoActionAt(int index) override;
 
  private:

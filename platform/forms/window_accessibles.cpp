@@ -97,7 +97,9 @@ AccessiblePtr MakePopupMenuAccessible(HWND window, const PopupMenuAccess& access
             },
         .ActionName = selectable ? "click" : "",
         .Action = nullptr,
-        .KeyBinding = ShortCutToText(item.ShortCut)};
+        .KeyBinding = ShortCutToAccelerator(item.ShortCut),
+        .ActionDescription =
+            !selectable ? "" : (item.Count() > 0 ? "Opens the submenu" : "Runs the command")};
     if (selectable) {
       part.Action = [access, window, i] {
         access.Choose(i);

@@ -52,6 +52,7 @@ class WindowPartAccessible : public Accessible {
     std::string ActionName = {};
     std::function<bool()> Action = {};
     std::string KeyBinding = {};
+    std::string ActionDescription = {};
   };
   WindowPartAccessible(const std::shared_ptr<WindowAccessible>& window, Description description);
 
@@ -63,6 +64,7 @@ class WindowPartAccessible : public Accessible {
   AccessiblePtr GetParent() const override { return m_window.lock(); }
   int GetActionCount() const override { return m_description.Action ? 1 : 0; }
   std::string GetActionName(int) const override { return m_description.ActionName; }
+  std::string GetActionDescription(int) const override { return m_description.ActionDescription; }
   std::string GetActionKeyBinding(int) const override { return m_description.KeyBinding; }
   bool DoActionAt(int) override { return m_description.Action(); }
 

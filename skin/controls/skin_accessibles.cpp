@@ -67,7 +67,11 @@ AccessiblePtr TksSkinPanel::CreateAccessible() {
 AccessiblePtr TksSkinCheckRadioBox::CreateAccessible() {
   return std::make_shared<SimpleControlAccessible>(
       *this, m_radio ? AccessibleRole::RadioButton : AccessibleRole::CheckBox,
-      std::vector<AccessibleAction>{{"toggle", [this] { Toggle(); }, {}}},
+      std::vector<AccessibleAction>{
+          {"toggle",
+           [this] { Toggle(); },
+           {},
+           m_radio ? "Selects the radio button" : "Toggles the check box"}},
       [this](AccessibleStateSet& states) {
         states.Set(AccessibleState::Checkable).Set(AccessibleState::Checked, m_checked);
         states.Set(AccessibleState::Focusable, m_canFocused);
@@ -77,7 +81,7 @@ AccessiblePtr TksSkinCheckRadioBox::CreateAccessible() {
 AccessiblePtr TksSkinButton::CreateAccessible() {
   return std::make_shared<SimpleControlAccessible>(
       *this, AccessibleRole::PushButton,
-      std::vector<AccessibleAction>{{"click", [this] { ButtonClick(); }, {}}},
+      std::vector<AccessibleAction>{{"click", [this] { ButtonClick(); }, {}, "Clicks the button"}},
       [this](AccessibleStateSet& states) {
         states.Set(AccessibleState::Focusable, m_canFocused);
         states.Set(AccessibleState::Pressed, m_down || m_pressed);

@@ -30,6 +30,32 @@ std::string FallbackName(TksStdCommand command) {
   }
 }
 
+// What a caption button's press does, and the key that does the same where
+// the program has one.
+struct CommandAction {
+  const char* Description;
+  const char* KeyBinding;
+};
+
+CommandAction ActionOf(TksStdCommand command) {
+  switch (command) {
+    case TksStdCommand::cmClose:
+      return {"Closes the window", "<Alt>F4"};
+    case TksStdCommand::cmMaximize:
+      return {"Maximizes or restores the window", ""};
+    case TksStdCommand::cmMinimize:
+      return {"Minimizes the window", ""};
+    case TksStdCommand::cmSysMenu:
+      return {"Opens the window menu", ""};
+    case TksStdCommand::cmRollUp:
+      return {"Rolls the window up to its caption or down again", ""};
+    case TksStdCommand::cmMinimizeToTray:
+      return {"Minimizes the window to the tray", ""};
+    default:
+      return {"", ""};
+  }
+}
+
 class CaptionButtonAccessible : public Accessible {
  public:
   CaptionButtonAccessible(TksFrameAccessibleParts& parts, TksActiveSkinObject& object)
@@ -58,6 +84,12 @@ class CaptionButtonAccessible : public Accessible {
   AccessiblePtr GetParent() const override { return Form().GetAccessible(); }
   int GetActionCount() const override { return 1; }
   std::string GetActionName(int) const override { return "press"; }
+  std::string GetActionDescription(int) const override {
+    return ActionOf(m_object.Command()).Description;
+  }
+  std::string GetActionKeyBinding(int) const override {
+    return ActionOf(m_object.Command()).KeyBinding;
+  }
   bool DoActionAt(int) override {
     if (!m_parts.Holds(&m_object) || !m_object.Enabled || !m_object.Visible) return false;
     if (m_object.Command() == TksStdCommand::cmSysMenu) {

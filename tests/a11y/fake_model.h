@@ -21,6 +21,8 @@ class FakeObject : public Accessible {
   TRect extents;
   std::vector<AccessiblePtr> children;
   std::vector<std::string> actions;
+  std::vector<std::string> actionDescriptions;  // by action; missing ones are empty
+  std::vector<std::string> actionKeys;          // by action; missing ones are empty
   std::vector<AccessibleRelation> relations;
   int actionsDone = 0;
 
@@ -42,6 +44,10 @@ class FakeObject : public Accessible {
   std::string GetActionName(int index) const override {
     return actions[static_cast<std::size_t>(index)];
   }
+  std::string GetActionDescription(int index) const override {
+    return At(actionDescriptions, index);
+  }
+  std::string GetActionKeyBinding(int index) const override { return At(actionKeys, index); }
   bool DoActionAt(int) override {
     ++actionsDone;
     return true;
@@ -49,6 +55,10 @@ class FakeObject : public Accessible {
   std::vector<AccessibleRelation> GetRelations() const override { return relations; }
 
  private:
+  static std::string At(const std::vector<std::string>& list, int index) {
+    return static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
+                                                         : std::string();
+  }
   AccessibleRole m_role;
   std::string m_name;
   std::weak_ptr<Accessible> m_parent;

@@ -408,6 +408,29 @@ TEST_F(ServerTest, AnActionRunsAfterItsRequestIsAnswered) {
   EXPECT_EQ(app.button->actionsDone, 1);  // a disabled button is not pressed
 }
 
+TEST_F(ServerTest, ActionsAreListedWithTheirDescriptionsAndKeys) {
+  app.button->actions = {"click", "press"};
+  app.button->actionDescriptions = {"Log in"};
+  app.button->actionKeys = {"Return"};
+  std::string path = PathOf(app.button);
+  MessagePtr described = Call(path, "org.a11y.atspi.Action", "GetDescription", "i", 0);
+  const char* text = nullptr;
+  ASSERT_GE(sd_bus_message_read(described.get(), "s", &text), 0) << Error(described);
+  EXPECT_STREQ(text, "Log in");
+  MessagePtr keys = Call(path, "org.a11y.atspi.Action", "GetKeyBinding", "i", 0);
+  ASSERT_GE(sd_bus_message_read(keys.get(), "s", &text), 0) << Error(keys);
+  EXPECT_STREQ(text, "Return");
+  MessagePtr all = Call(path, "org.a11y.atspi.Action", "GetActions");
+  ASSERT_GE(sd_bus_message_enter_container(all.get(), 'a', "(sss)"), 0) << Error(all);
+  std::vector<std::string> listed;
+  const char* name = nullptr;
+  const char* description = nullptr;
+  const char* key = nullptr;
+  while (sd_bus_message_read(all.get(), "(sss)", &name, &description, &key) > 0)
+    listed.push_back(std::string(name) + "|" + description + "|" + key);
+  EXPECT_EQ(listed, (std::vector<std::string>{"click|Log in|Return", "press||"}));
+}
+
 TEST_F(ServerTest, NotificationsBecomeTheProtocolsSignals) {
   std::string busName = ":1.7";
   EventEmitter emitter(ServerBus(), server.Paths(), busName, {});

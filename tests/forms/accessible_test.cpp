@@ -383,7 +383,8 @@ TEST_F(AccessibleTest, AnOpenPopupMenuListsItsItemsWithShortcutsAndClicksThem) {
     AccessiblePtr copy = popup->Child(0);
     EXPECT_EQ(copy->Role(), AccessibleRole::MenuItem);
     EXPECT_EQ(copy->Name(), "Copy");
-    EXPECT_EQ(copy->ActionKeyBinding(0), "Ctrl+C");
+    EXPECT_EQ(copy->ActionKeyBinding(0), "<Control>c");
+    EXPECT_EQ(copy->ActionDescription(0), "Runs the command");
     EXPECT_TRUE(copy->States().Has(AccessibleState::Enabled));
     EXPECT_TRUE(popup->Extents().Contains(copy->Extents()));
     EXPECT_EQ(popup->Child(1)->Role(), AccessibleRole::Separator);

@@ -19,6 +19,16 @@ TEST(ShortCutText, NamesModifiersAndKeys) {
   EXPECT_EQ(TextToShortCut("Hyper+Q"), scNone);
 }
 
+TEST(ShortCutText, TheDesktopsAcceleratorNotationNamesKeysByTheirKeySymbols) {
+  EXPECT_EQ(ShortCutToAccelerator(ShortCut('C', ssCtrl)), "<Control>c");
+  EXPECT_EQ(ShortCutToAccelerator(ShortCut(VK_F4, ssAlt)), "<Alt>F4");
+  EXPECT_EQ(ShortCutToAccelerator(ShortCut(VK_DELETE, ssShift | ssCtrl)), "<Shift><Control>Delete");
+  EXPECT_EQ(ShortCutToAccelerator(ShortCut(VK_RETURN, 0)), "Return");
+  EXPECT_EQ(ShortCutToAccelerator(ShortCut(VK_SPACE, ssAlt)), "<Alt>space");
+  EXPECT_EQ(ShortCutToAccelerator(ShortCut('7', 0)), "7");
+  EXPECT_EQ(ShortCutToAccelerator(scNone), "");
+}
+
 TEST(Accelerators, TheCharacterAfterASingleAmpersand) {
   EXPECT_EQ(GetHotkey("&Copy"), 'C');
   EXPECT_EQ(GetHotkey("Select &All"), 'A');

@@ -33,16 +33,16 @@ void GetKeyBinding(Call& c) {
 }
 
 void GetDescription(Call& c) {
-  ReadIndex(c);
-  c.Write("s", "");
+  c.WriteString(c.Object.ActionDescription(ReadIndex(c)));
 }
 
 void GetActions(Call& c) {
   Check(sd_bus_message_open_container(c.Reply, 'a', "(sss)"), "a(sss)");
   for (int i = 0; i < c.Object.ActionCount(); ++i) {
     std::string name = c.Object.ActionName(i);
+    std::string description = c.Object.ActionDescription(i);
     std::string keys = c.Object.ActionKeyBinding(i);
-    c.Write("(sss)", name.c_str(), "", keys.c_str());
+    c.Write("(sss)", name.c_str(), description.c_str(), keys.c_str());
   }
   Check(sd_bus_message_close_container(c.Reply), "a(sss)");
 }

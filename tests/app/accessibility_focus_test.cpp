@@ -1,0 +1,121 @@
+// The main window as a screen reader follows it: where the focus goes when a
+// login succeeds, how the page tab list is named, what each action does and
+// which key does the same, and the caption buttons a rebuild of the frame
+// replaces.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "grid/data_grid.h"
+#include "platform/forms/accessibility.h"
+#include "platform/forms/forms.h"
+#include "platform/window/api.h"
+#include "skin/controls/skin_button.h"
+#include "skin/controls/skin_check_box.h"
+#include "skin/frame/skin_frame.h"
+#include "tests/app/login_flow_fixture.h"
+
+namespace kx {
+namespace {
+
+class EventLog : public AccessibleObserver {
+ public:
+  EventLog() { Screen().Accessibility().Subscribe(this); }
+  ~EventLog() override { Screen().Accessibility().Unsubscribe(this); }
+  EventLog(const EventLog&) = delete;
+  EventLog& operator=(const EventLog&) = delete;
+  void Notify(const AccessibleEvent& event) override { events.push_back(event); }
+  int Count(AccessibleEventKind kind, const AccessiblePtr& source) const {
+    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) {
+      return e.Kind == kind && e.Source == source;
+    }));
+  }
+  // The objects that took the focus, in order.
+  std::vector<AccessiblePtr> Focused() const {
+    std::vector<AccessiblePtr> focused;
+    for (const AccessibleEvent& e : events) {
+      if (e.Kind == AccessibleEventKind::FocusChanged) focused.push_back(e.Source);
+    }
+    return focused;
+  }
+  bool SawChild(const AccessiblePtr& source, const AccessiblePtr& child, bool added,
+                int offset) const {
+    return std::any_of(events.begin(), events.end(), [&](const AccessibleEvent& e) {
+      return e.Kind == AccessibleEventKind::ChildrenChanged && e.Source == source &&
+             e.Child == child && e.ChildAdded == added && e.Offset == offset;
+    });
+  }
+  std::vector<AccessibleEvent> events;
+};
+
+class AccessibilityFocusTest : public LoginFlowTest {
+ protected:
+  AccessiblePtr Frame() { return form->GetAccessible(); }
+  // The caption buttons, which come first among the frame's children.
+  std::vector<AccessiblePtr> CaptionButtons() {
+    std::vector<AccessiblePtr> buttons;
+    AccessiblePtr frame = Frame();
+    for (int i = 0; i < frame->ChildCount(); ++i) {
+      AccessiblePtr child = frame->Child(i);
+      if (child->Role() != AccessibleRole::PushButton) break;
+      buttons.push_back(child);
+    }
+    return buttons;
+  }
+  AccessiblePtr CaptionButton(const std::string& name) {
+    for (const AccessiblePtr& button : CaptionButtons()) {
+      if (button->Name() == name) return button;
+    }
+    return nullptr;
+  }
+};
+
+// Each action says what it does and, where the program has one, which key
+// does the same from where the user types.
+TEST_F(AccessibilityFocusTest, ActionsSayWhatTheyDoAndWhichKeyDoesTheSame) {
+  Open();
+  AccessiblePtr login = form->logb->GetAccessible();
+  ASSERT_EQ(login->ActionName(0), "click");
+  EXPECT_EQ(login->ActionDescription(0), "Log in");
+  EXPECT_EQ(login->ActionKeyBinding(0), "Return");
+  AccessiblePtr remember = form->zap->GetAccessible();
+  ASSERT_EQ(remember->ActionName(0), "toggle");
+  EXPECT_FALSE(remember->ActionDescription(0).empty());
+  EXPECT_EQ(remember->ActionKeyBinding(0), "");
+  AccessiblePtr close = CaptionButton("Close");
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->ActionDescription(0), "Closes the window");
+  EXPECT_EQ(close->ActionKeyBinding(0), "<Alt>F4");
+  AccessiblePtr minimize = CaptionButton("Minimize");
+  ASSERT_NE(minimize, nullptr);
+  EXPECT_EQ(minimize->ActionDescription(0), "Minimizes the window");
+  EXPECT_EQ(minimize->ActionKeyBinding(0), "");
+  AccessiblePtr about = form->ksSkinTabSheet1->GetAccessible();
+  EXPECT_FALSE(about->ActionDescription(0).empty());
+  EXPECT_EQ(about->ActionKeyBinding(0), "");
+  EXPECT_EQ(login->ActionDescription(1), "");  // outside the range
+
+  // LOGIN and Remember keep out of the keyboard's way, and work through their actions.
+  for (const AccessiblePtr& button : {login, remember}) {
+    EXPECT_FALSE(button->States().Has(AccessibleState::Focusable)) << button->Name();
+    EXPECT_FALSE(button->GrabFocus()) << button->Name();
+  }
+  bool checked = form->zap->Checked();
+  ASSERT_TRUE(remember->DoAction(0));
+  EXPECT_NE(form->zap->Checked(), checked);
+  // The binding holds: Return in the login field logs in as the action does
+  // (the service is not there, which the window says).
+  form->loginedit->SetFocus();
+  session.driver.PressKey(VK_RETURN);
+  Settle();
+  ASSERT_EQ(messages.size(), 1u);
+  ASSERT_TRUE(login->DoAction(0));
+  Settle();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[1], messages[0]);
+}
+
+}  // namespace
+}  // namespace kx

@@ -107,6 +107,9 @@ class TDgCustomGrid : public TDgCustomGridControl, private ColumnsListener {
 
   // Sorting by a column (column index); nothing when the column cannot sort.
   void SortByColumn(int col);
+  // What a click on a column's header does (column index): OnHeaderClick, then
+  // a column that can sort becomes the sorted one, or turns its order.
+  void ClickHeader(int col);
 
   // The value snapshot of a cell, filled for the cell's kind.
   TCellInfo CellInfo(int col, int row);
@@ -246,6 +249,7 @@ class TDgCustomGrid : public TDgCustomGridControl, private ColumnsListener {
   void SelectColumnStep(int step);
   // Ends a press, a resize, a drag or a header press without their effects.
   void CancelPendingMouse();
+  void TurnSortOrder(TDgCustomColumn& column);
 
   // Hints (grid_hints.cpp).
   int m_hoverColumn = -1;

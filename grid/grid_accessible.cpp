@@ -16,7 +16,7 @@ constexpr std::size_t kSweepAt = 256;
 
 // One cell of a grid table: (row, col) of the table as it is now, read afresh
 // at every question; outside the table (rows went) it answers nothing.
-class GridCellAccessible : public Accessible, public AccessibleTableCell {
+class GridCellAccessible : public Accessible, public AccessibleTableCell, public AccessibleText {
  public:
   GridCellAccessible(std::shared_ptr<GridAccessible> table, int row, int col)
       : m_table(std::move(table)), m_row(row), m_col(col) {}
@@ -24,6 +24,24 @@ class GridCellAccessible : public Accessible, public AccessibleTableCell {
   int Row() const override { return m_row; }
   int Column() const override { return m_col; }
   AccessiblePtr Table() const override { return m_table; }
+
+  // The cell's text, read only: no caret, no selection.
+  int CharacterCount() const override { return Utf8CharCount(GetName()); }
+  std::string GetText(int start, int end) const override {
+    std::string text = GetName();
+    std::vector<std::size_t> starts = Utf8CharStarts(text);
+    int count = static_cast<int>(starts.size());
+    int from = std::clamp(start, 0, count);
+    int to = end < 0 ? count : std::clamp(end, 0, count);
+    if (to <= from) return {};
+    auto at = [&](int i) { return i < count ? starts[static_cast<std::size_t>(i)] : text.size(); };
+    return text.substr(at(from), at(to) - at(from));
+  }
+  int CaretOffset() const override { return -1; }
+  bool SetCaretOffset(int) override { return false; }
+  std::pair<int, int> Selection() const override { return {0, 0}; }
+  bool SetSelection(int, int) override { return false; }
+  TRect CharacterExtents(int) const override { return {}; }
 
  protected:
   AccessibleRole GetRole() const override { return AccessibleRole::TableCell; }
@@ -35,11 +53,11 @@ class GridCellAccessible : public Accessible, public AccessibleTableCell {
     bool enabled = table.Has(AccessibleState::Enabled);
     states.Set(AccessibleState::Enabled, enabled).Set(AccessibleState::Sensitive, enabled);
     states.Set(AccessibleState::Visible).Set(AccessibleState::Selectable);
+    states.Set(AccessibleState::Focusable, table.Has(AccessibleState::Focusable));
     states.Set(AccessibleState::Showing,
                table.Has(AccessibleState::Showing) && m_table->CellInView(m_row, m_col));
-    bool selected = m_table->IsRowSelected(m_row);
-    states.Set(AccessibleState::Selected, selected);
-    states.Set(AccessibleState::Focused, selected && table.Has(AccessibleState::Focused));
+    states.Set(AccessibleState::Selected, m_table->IsRowSelected(m_row));
+    states.Set(AccessibleState::Focused, m_table->CellFocused(m_row, m_col));
     return states;
   }
   TRect GetExtents() const override {
@@ -49,8 +67,10 @@ class GridCellAccessible : public Accessible, public AccessibleTableCell {
   int GetIndexInParent() const override { return m_table->ChildIndexOfCell(m_row, m_col); }
   int GetActionCount() const override { return Exists() ? 1 : 0; }
   std::string GetActionName(int) const override { return "select"; }
+  std::string GetActionDescription(int) const override { return "Selects the row"; }
   bool DoActionAt(int) override { return m_table->SelectRow(m_row); }
   AccessibleTableCell* TableCellInterface() override { return this; }
+  AccessibleText* TextInterface() override { return this; }
 
  private:
   bool Exists() const {
@@ -84,6 +104,24 @@ class GridHeaderAccessible : public Accessible {
   TRect GetExtents() const override { return m_table->HeaderExtents(m_col); }
   AccessiblePtr GetParent() const override { return m_table->Defunct() ? nullptr : m_table; }
   int GetIndexInParent() const override { return m_col < m_table->ColumnCount() ? m_col : -1; }
+  // A header the mouse can click has the click's action.
+  int GetActionCount() const override {
+    TDgCustomColumn* column = m_table->VisibleColumn(m_col);
+    return column && column->HasOption(TColumnOption::coCanClick) ? 1 : 0;
+  }
+  std::string GetActionName(int) const override { return "click"; }
+  std::string GetActionDescription(int) const override {
+    TDgCustomColumn* column = m_table->VisibleColumn(m_col);
+    return column && column->HasOption(TColumnOption::coCanSort) ? "Sorts the table by the column"
+                                                                 : "Clicks the column header";
+  }
+  bool DoActionAt(int) override {
+    TDgCustomColumn* column = m_table->VisibleColumn(m_col);
+    if (!column || !m_table->States().Has(AccessibleState::Enabled)) return false;
+    TDgCustomGrid& grid = m_table->Grid();
+    grid.ClickHeader(grid.Columns().IndexOf(column));
+    return true;
+  }
 
  private:
   std::shared_ptr<GridAccessible> m_table;
@@ -107,6 +145,30 @@ TDgCustomColumn* GridAccessible::VisibleColumn(int col) const {
     if (visible++ == col) return column;
   }
   return nullptr;
+}
+
+int GridAccessible::DisplayIndex(const TDgCustomColumn* column) const {
+  if (Defunct() || !column || !column->Visible()) return -1;
+  const TDgColumns& columns = Grid().Columns();
+  for (int position = 0, visible = 0; position < columns.Count(); ++position) {
+    TDgCustomColumn* at = columns.ByPosition(position);
+    if (at == column) return visible;
+    if (at->Visible()) ++visible;
+  }
+  return -1;
+}
+
+int GridAccessible::SelectedDisplayColumn() const {
+  if (Defunct()) return -1;
+  const TDgCustomGrid& grid = Grid();
+  int selected = grid.SelectedColumn();
+  if (selected < 0 || selected >= grid.Columns().Count()) return -1;
+  return DisplayIndex(grid.Columns().Items(selected));
+}
+
+bool GridAccessible::CellFocused(int row, int col) const {
+  if (!IsRowSelected(row) || col != SelectedDisplayColumn()) return false;
+  return Grid().HandleAllocated() && Grid().Focused();
 }
 
 std::string GridAccessible::CellText(int row, int col) const {

@@ -18,6 +18,9 @@ inline constexpr UINT CM_GRIDROWSCHANGED = CM_BASE + 0x40;
 // The grid as a table: its visible columns in display order, its rows, a
 // header per column and a cell per row and column, each made only when asked
 // for; the selection is the selected row, whose cells are the selected children.
+// The cell of the selected row and column is the focused one while the grid
+// has the keyboard. A cell reads its text through the text interface; a header
+// has the click action of the mouse.
 class GridAccessible : public ControlAccessible,
                        public AccessibleTable,
                        public AccessibleSelection {
@@ -26,6 +29,12 @@ class GridAccessible : public ControlAccessible,
 
   // The visible column at a display index, or nullptr.
   TDgCustomColumn* VisibleColumn(int col) const;
+  // The display index of a visible column, -1 for a hidden one.
+  int DisplayIndex(const TDgCustomColumn* column) const;
+  // The display index of the grid's selected column; -1 when it is hidden.
+  int SelectedDisplayColumn() const;
+  // Whether the cell is the selected cell while the grid has the keyboard.
+  bool CellFocused(int row, int col) const;
   // The cell's text as the grid shows it; an image cell's hint names it.
   std::string CellText(int row, int col) const;
   // The cell's rectangle on the screen (empty when not shown).

@@ -121,15 +121,25 @@ void TDgCustomGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y
       OnCellClick(this, col, row);
     }
   } else if (layout.InHeader(point) && col >= 0 && col == pressedHeader) {
-    TDgCustomColumn* column = m_columns->Items(col);
-    if (!column->HasOption(TColumnOption::coCanSort)) return;
-    if (column->Sorted()) {
-      column->SetSortKind(column->SortKind() == TSortKind::skAscending ? TSortKind::skDescending
-                                                                       : TSortKind::skAscending);
-    } else {
-      column->SetSorted(true);
-    }
+    TurnSortOrder(*m_columns->Items(col));
   }
+}
+
+void TDgCustomGrid::TurnSortOrder(TDgCustomColumn& column) {
+  if (!column.HasOption(TColumnOption::coCanSort)) return;
+  if (column.Sorted()) {
+    column.SetSortKind(column.SortKind() == TSortKind::skAscending ? TSortKind::skDescending
+                                                                   : TSortKind::skAscending);
+  } else {
+    column.SetSorted(true);
+  }
+}
+
+void TDgCustomGrid::ClickHeader(int col) {
+  if (col < 0 || col >= m_columns->Count()) return;
+  if (OnHeaderClick) OnHeaderClick(this, col);
+  // The handler may have changed the columns.
+  if (col < m_columns->Count()) TurnSortOrder(*m_columns->Items(col));
 }
 
 void TDgCustomGrid::CancelPendingMouse() {

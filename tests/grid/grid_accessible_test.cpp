@@ -137,5 +137,86 @@ TEST_F(GridAccessibleTest, ARefillIsReportedOnceAndKeysMoveTheActiveDescendant) 
   EXPECT_TRUE(active->Child->States().Has(AccessibleState::Focused));
 }
 
+TEST_F(GridAccessibleTest, EveryCellOfTheSelectedRowIsSelectedAndOnlyTheSelectedCellHasTheFocus) {
+  AddRows(5);
+  auto* other = new TWinControl(form);
+  other->SetParent(form);
+  other->SetBounds(0, 180, 10, 10);
+  grid->SetFocus();
+  grid->SelectCell(1, 2);
+  ASSERT_EQ(grid->SelectedColumn(), 1);
+  AccessiblePtr selected = Model().CellAt(2, 1);
+  AccessiblePtr beside = Model().CellAt(2, 0);
+  AccessiblePtr below = Model().CellAt(3, 1);
+  for (const AccessiblePtr& cell : {selected, beside, below})
+    EXPECT_TRUE(cell->States().Has(AccessibleState::Focusable));
+  EXPECT_TRUE(selected->States().Has(AccessibleState::Selected));
+  EXPECT_TRUE(beside->States().Has(AccessibleState::Selected));
+  EXPECT_FALSE(below->States().Has(AccessibleState::Selected));
+  EXPECT_TRUE(selected->States().Has(AccessibleState::Focused));
+  EXPECT_FALSE(beside->States().Has(AccessibleState::Focused));
+  EXPECT_FALSE(below->States().Has(AccessibleState::Focused));
+  // The focused cell is found by its column, wherever the column is shown.
+  grid->Columns().MovePosition(1, 0);
+  EXPECT_TRUE(Model().CellAt(2, 0)->States().Has(AccessibleState::Focused));
+  EXPECT_FALSE(Model().CellAt(2, 1)->States().Has(AccessibleState::Focused));
+  // Without the keyboard no cell has the focus; the row stays selected.
+  other->SetFocus();
+  ASSERT_TRUE(other->Focused());
+  EXPECT_FALSE(Model().CellAt(2, 0)->States().Has(AccessibleState::Focused));
+  EXPECT_TRUE(Model().CellAt(2, 0)->States().Has(AccessibleState::Selected));
+}
+
+TEST_F(GridAccessibleTest, ACellReadsItsTextThroughTheTextInterfaceAndIsNotKept) {
+  AddRows(3);
+  grid->SetCells(1, 1, u"B\u00e9ta");
+  AccessiblePtr cell = Model().CellAt(1, 1);
+  AccessibleText* text = cell->GetText();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->CharacterCount(), 4);
+  EXPECT_EQ(text->GetText(0, -1), "B\xc3\xa9ta");
+  EXPECT_EQ(text->GetText(1, 3), "\xc3\xa9t");
+  EXPECT_EQ(text->CaretOffset(), -1);
+  EXPECT_FALSE(text->SetCaretOffset(1));
+  EXPECT_EQ(cell->GetEditableText(), nullptr);
+  EXPECT_EQ(Model().CellAt(0, 1)->GetText()->GetText(0, -1), "");
+  // A cell is made when asked for and goes when nobody holds it.
+  std::weak_ptr<Accessible> asked = Model().CellAt(2, 0);
+  EXPECT_TRUE(asked.expired());
+  grid->ClearRows();
+  EXPECT_EQ(text->CharacterCount(), 0);
+  EXPECT_EQ(text->GetText(0, -1), "");
+}
+
+TEST_F(GridAccessibleTest, AHeadersClickActionSortsAsAClickOnTheHeaderDoes) {
+  AddRows(12);
+  std::vector<int> clicked;
+  grid->OnHeaderClick = [&](TObject*, int col) { clicked.push_back(col); };
+  AccessiblePtr header = Model().ColumnHeader(0);
+  ASSERT_EQ(header->ActionCount(), 1);
+  EXPECT_EQ(header->ActionName(0), "click");
+  ASSERT_TRUE(header->DoAction(0));
+  EXPECT_EQ(clicked, std::vector<int>{0});
+  EXPECT_TRUE(first->Sorted());
+  EXPECT_EQ(Model().CellAt(2, 0)->Name(), "row 10");  // sorted as text
+  ASSERT_TRUE(header->DoAction(0));
+  EXPECT_EQ(first->SortKind(), TSortKind::skDescending);
+  EXPECT_EQ(Model().CellAt(0, 0)->Name(), "row 9");
+  // The mouse on the header does the same as the action: back to ascending.
+  TRect place = header->Extents();
+  session.driver.Click({place.Left + place.Width() / 2, place.Top + place.Height() / 2});
+  Settle();
+  EXPECT_EQ(clicked, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(first->SortKind(), TSortKind::skAscending);
+  EXPECT_EQ(Model().CellAt(0, 0)->Name(), "row 0");
+  // A header that cannot be sorted is still clicked; one that cannot be clicked has no action.
+  second->SetOptions({TColumnOption::coCanClick});
+  ASSERT_TRUE(Model().ColumnHeader(1)->DoAction(0));
+  EXPECT_EQ(clicked.back(), 1);
+  EXPECT_FALSE(second->Sorted());
+  second->SetOptions({});
+  EXPECT_EQ(Model().ColumnHeader(1)->ActionCount(), 0);
+}
+
 }  // namespace
 }  // namespace kx

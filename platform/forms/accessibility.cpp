@@ -98,8 +98,17 @@ std::vector<AccessiblePtr> Accessibility::TopLevelWindows() {
 
 AccessiblePtr Accessibility::Focus() {
   if (!WindowSystemExists()) return nullptr;
-  TWinControl* control = FindControl(WindowSystem().GetFocus());
-  return control && !control->Destroying() ? control->GetAccessible() : nullptr;
+  if (TWinControl* control = FindControl(WindowSystem().GetFocus()))
+    return control->Destroying() ? nullptr : control->GetAccessible();
+  // A window that is no form (a message box) knows which of its parts has the focus.
+  for (AccessibleWindowRegistration* window : m_windows) {
+    AccessiblePtr object = window->Get();
+    for (int i = 0; object && i < object->ChildCount(); ++i) {
+      AccessiblePtr part = object->Child(i);
+      if (part && part->States().Has(AccessibleState::Focused)) return part;
+    }
+  }
+  return nullptr;
 }
 
 void Accessibility::Subscribe(AccessibleObserver* observer) {

@@ -97,7 +97,8 @@ class Accessibility {
   // The shown forms in creation order, then the other registered windows in
   // the order they appeared.
   std::vector<AccessiblePtr> TopLevelWindows();
-  // The object that has the keyboard focus now, or nullptr.
+  // The object that has the keyboard focus now (a control, or a part of a
+  // registered window such as a message box's button), or nullptr.
   AccessiblePtr Focus();
 
   void Subscribe(AccessibleObserver* observer);

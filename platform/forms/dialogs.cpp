@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/forms/accessibility.h"
@@ -51,7 +52,32 @@ void DrawStopIcon(TCanvas& c, TPoint at) {
 struct BoxState {
   bool done = false;
   bool pressed = false;
+  // The box in the accessible tree, from when it is on the screen until it goes.
+  std::optional<AccessibleWindowRegistration> accessible;
 };
+
+// The index of the OK button among the box's parts.
+constexpr int kOkPart = 1;
+
+// A reader speaks the box when it becomes the active window ("Title alert,
+// <text>"), and then its focused button.
+void ReportActivation(BoxState& state, bool active) {
+  if (!state.accessible) return;
+  Screen().Accessibility().RaiseFor(
+      active ? AccessibleEventKind::WindowActivated : AccessibleEventKind::WindowDeactivated,
+      [&state] { return state.accessible->Get(); });
+}
+
+void ReportButtonFocus(BoxState& state, bool focused) {
+  if (!state.accessible) return;
+  auto button = [&state]() -> AccessiblePtr {
+    AccessiblePtr box = state.accessible->Get();
+    return box ? box->Child(kOkPart) : nullptr;
+  };
+  Accessibility& accessibility = Screen().Accessibility();
+  accessibility.RaiseStateChanged(button, AccessibleState::Focused, focused);
+  if (focused) accessibility.RaiseFor(AccessibleEventKind::FocusChanged, button);
+}
 
 void ButtonProc(TWindowSystem& sys, const std::shared_ptr<BoxState>& state, HWND h, TMessage& m) {
   switch (m.Msg) {
@@ -91,6 +117,7 @@ void ButtonProc(TWindowSystem& sys, const std::shared_ptr<BoxState>& state, HWND
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       sys.InvalidateRect(h, nullptr, false);
+      ReportButtonFocus(*state, m.Msg == WM_SETFOCUS);
       break;
     default:
       break;
@@ -188,6 +215,7 @@ void MessageBox(const std::string& text, const std::string& caption, TMsgDlgIcon
       return;
     }
     sys.DefWindowProc(h, m);
+    if (m.Msg == WM_ACTIVATE) ReportActivation(*state, LOWORD(m.WParam) != WA_INACTIVE);
   };
   HWND dialog = sys.CreateWindowEx(box);
   if (!dialog) return;
@@ -213,20 +241,25 @@ void MessageBox(const std::string& text, const std::string& caption, TMsgDlgIcon
   sys.SetFocus(button);
   struct FocusRestore {
     TWindowSystem& sys;
+    BoxState& state;
     std::vector<HWND>& disabled;
     HWND dialog;
     HWND previous;
     ~FocusRestore() {
+      // The window leaves the accessible tree before it goes.
+      state.accessible.reset();
       for (HWND t : disabled) sys.EnableWindow(t, true);
       sys.DestroyWindow(dialog);
       if (sys.IsWindow(previous)) sys.SetActiveWindow(previous);
     }
-  } restore{sys, disabled, dialog, previousActive};
-  // Declared after the restore, so the window leaves the accessible tree before it goes.
-  AccessibleWindowRegistration accessible([&sys, dialog, button, text, textLeft, textSize] {
+  } restore{sys, *state, disabled, dialog, previousActive};
+  state->accessible.emplace([&sys, dialog, button, text, textLeft, textSize] {
     return MessageBoxAccessible(sys, dialog, button, text,
                                 Bounds(textLeft, kMargin, textSize.Width(), textSize.Height()));
   });
+  // The box took the activation and its button the focus before it was in the tree.
+  if (sys.GetActiveWindow() == dialog) ReportActivation(*state, true);
+  if (sys.GetFocus() == button) ReportButtonFocus(*state, true);
   sys.ModalLoop([&] { return state->done || !sys.IsWindow(dialog); });
 }
 

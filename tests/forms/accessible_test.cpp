@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,66 @@ TEST_F(AccessibleTest, AMessageBoxIsAnAlertWithItsTextAndAnOkButtonThatAnswersIt
   EXPECT_TRUE(box->Defunct());
   EXPECT_TRUE(Screen().Accessibility().TopLevelWindows().empty());
   EXPECT_EQ(log.events.back().Kind, AccessibleEventKind::WindowDestroyed);
+}
+
+// A reader speaks a box when it becomes the active window ("Title alert,
+// <text>") and then its focused button ("OK push button"); the window it came
+// from is active again when it closes.
+TEST_F(AccessibleTest, AMessageBoxTakesTheActivationAndItsOkButtonTheFocusAndGivesThemBack) {
+  TWinControl* field = Field("Field", 10);
+  form->Show();
+  field->SetFocus();
+  AccessiblePtr frame = form->GetAccessible();
+  EventLog log;
+  AccessiblePtr box;
+  AccessiblePtr ok;
+  std::vector<AccessibleEvent> whileUp;
+  session.driver.WhenModal([&](TestDriver&) {
+    whileUp = log.events;
+    for (const AccessiblePtr& window : Screen().Accessibility().TopLevelWindows()) {
+      if (window->Role() == AccessibleRole::Alert) box = window;
+    }
+    ASSERT_NE(box, nullptr);
+    ok = box->Child(1);
+    EXPECT_TRUE(ok->States().Has(AccessibleState::Focusable));
+    EXPECT_TRUE(ok->States().Has(AccessibleState::Focused));
+    EXPECT_TRUE(box->States().Has(AccessibleState::Active));
+    EXPECT_FALSE(frame->States().Has(AccessibleState::Active));
+    EXPECT_EQ(Screen().Accessibility().Focus(), ok);
+    EXPECT_TRUE(ok->DoAction(0));
+  });
+  MessageBox("Something happened.", "Title", TMsgDlgIcon::None);
+  ASSERT_NE(ok, nullptr);
+  auto at = [&](AccessibleEventKind kind, const AccessiblePtr& source) {
+    auto it = std::find_if(whileUp.begin(), whileUp.end(), [&](const AccessibleEvent& e) {
+      return e.Kind == kind && e.Source == source;
+    });
+    return it == whileUp.end() ? -1 : static_cast<int>(it - whileUp.begin());
+  };
+  int created = at(AccessibleEventKind::WindowCreated, box);
+  int deactivated = at(AccessibleEventKind::WindowDeactivated, frame);
+  int activated = at(AccessibleEventKind::WindowActivated, box);
+  int focused = at(AccessibleEventKind::FocusChanged, ok);
+  EXPECT_GE(created, 0);
+  EXPECT_GE(deactivated, 0);
+  EXPECT_GT(activated, created);
+  EXPECT_GT(focused, activated);
+  bool focusedState = std::any_of(whileUp.begin(), whileUp.end(), [&](const AccessibleEvent& e) {
+    return e.Kind == AccessibleEventKind::StateChanged && e.Source == ok &&
+           e.State == AccessibleState::Focused && e.StateValue;
+  });
+  EXPECT_TRUE(focusedState);
+  // Closed: the box is gone and the window it came from is active again, its field focused.
+  EXPECT_TRUE(box->Defunct());
+  ASSERT_FALSE(log.events.empty());
+  auto reactivated =
+      std::find_if(log.events.begin() + static_cast<long>(whileUp.size()), log.events.end(),
+                   [&](const AccessibleEvent& e) {
+                     return e.Kind == AccessibleEventKind::WindowActivated && e.Source == frame;
+                   });
+  EXPECT_NE(reactivated, log.events.end());
+  EXPECT_TRUE(frame->States().Has(AccessibleState::Active));
+  EXPECT_TRUE(field->GetAccessible()->States().Has(AccessibleState::Focused));
 }
 
 TEST_F(AccessibleTest, AnEditIsATextFieldWhoseTextCaretAndSelectionCanBeReadAndSet) {

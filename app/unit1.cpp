@@ -75,9 +75,13 @@ void TForm1::SaveCredentials() {
 }
 
 void TForm1::ShowFootballPage() {
+  // The Football tab comes before the About tab goes: with no tab in the row
+  // for a moment the page control would show no page, and the keyboard, which
+  // leaves a page as it hides, would pass through the tab list on its way to
+  // the table (a screen reader would announce each stop).
+  ksSkinTabSheet2->SetTabVisible(true);
   Page->SetActivePageIndex(1);
   ksSkinTabSheet1->SetTabVisible(false);
-  ksSkinTabSheet2->SetTabVisible(true);
   // The keys go to the match table, not to a field on the page that went away.
   if (NG->CanFocus()) NG->SetFocus();
 }

@@ -72,6 +72,25 @@ class AccessibilityFocusTest : public LoginFlowTest {
   }
 };
 
+// The About page goes and the Football page comes in one step for the
+// reader: the focus lands on the match table once, never on the tab list.
+TEST_F(AccessibilityFocusTest, ALoginMovesTheFocusOnceStraightToTheMatchTable) {
+  ScriptedService service("200 OK", "OK", kFeed);
+  Open(service.Host());
+  ASSERT_TRUE(form->loginedit->Focused());
+  EventLog log;
+  ASSERT_TRUE(form->loginedit->GetAccessible()->GetEditableText()->SetTextContents("demo"));
+  ASSERT_TRUE(form->passedit->GetAccessible()->GetEditableText()->SetTextContents("demo"));
+  ASSERT_TRUE(form->logb->GetAccessible()->DoAction(0));
+  Settle();
+  ASSERT_EQ(form->Page->ActivePage(), form->ksSkinTabSheet2);
+  AccessiblePtr table = form->NG->GetAccessible();
+  EXPECT_EQ(log.Focused(), std::vector<AccessiblePtr>{table});
+  EXPECT_TRUE(table->States().Has(AccessibleState::Focused));
+  EXPECT_EQ(log.Count(AccessibleEventKind::StateChanged, form->Page->GetAccessible()), 0);
+  EXPECT_EQ(VisibleTabs(), std::vector<std::string>{"Football"});
+}
+
 // Each action says what it does and, where the program has one, which key
 // does the same from where the user types.
 TEST_F(AccessibilityFocusTest, ActionsSayWhatTheyDoAndWhichKeyDoesTheSame) {

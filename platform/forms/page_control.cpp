@@ -488,6 +488,7 @@ void TPageControl::ReportActivePage(TTabSheet* previous) {
                                     AccessibleState::Selected, true);
   }
   accessibility.RaiseFor(AccessibleEventKind::SelectionChanged, [this] { return GetAccessible(); });
+  accessibility.RaiseFor(AccessibleEventKind::NameChanged, [this] { return GetAccessible(); });
 }
 
 void TPageControl::ReportTabs() {
@@ -495,6 +496,8 @@ void TPageControl::ReportTabs() {
   if (Destroying() || !accessibility.Listening() || !ExistingAccessible()) return;
   accessibility.Raise(
       {.Kind = AccessibleEventKind::ChildrenChanged, .Source = GetAccessible(), .Offset = -1});
+  // The list is named by the active page's tab, which may have come or gone.
+  accessibility.RaiseFor(AccessibleEventKind::NameChanged, [this] { return GetAccessible(); });
 }
 
 }  // namespace kx

@@ -8,6 +8,7 @@
 #include "platform/base/strings.h"
 #include "platform/forms/edit_buffer.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/menus.h"
 #include "platform/forms/page_control.h"
 #include "platform/gfx/font.h"
 #include "platform/window/api.h"
@@ -356,6 +357,11 @@ PageTabListAccessible::PageTabListAccessible(TPageControl& control,
 
 TPageControl& PageTabListAccessible::Pages() const {
   return static_cast<TPageControl&>(Subject());
+}
+
+std::string PageTabListAccessible::GetName() const {
+  TTabSheet* page = Pages().ActivePage();
+  return page && page->TabVisible() ? StripHotkey(page->Caption()) : std::string();
 }
 
 std::vector<TControl*> PageTabListAccessible::ChildControls() const {

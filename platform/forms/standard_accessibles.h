@@ -192,7 +192,10 @@ class TextFieldAccessible : public ControlAccessible,
 };
 
 // A page control: a page tab list whose children are its visible tabs and
-// whose selection is the active tab.
+// whose selection is the active tab. It is named by the active page's tab, as
+// a notebook's tab list is read on the desktop ("About page tab list"): the
+// control's own caption is nothing a user sees, and the name tells where the
+// list stands.
 class PageTabListAccessible : public ControlAccessible, public AccessibleSelection {
  public:
   // activate: chooses a tab as the user does (a click on it).
@@ -208,6 +211,7 @@ class PageTabListAccessible : public ControlAccessible, public AccessibleSelecti
 
  protected:
   AccessibleRole GetRole() const override { return AccessibleRole::PageTabList; }
+  std::string GetName() const override;
   std::vector<TControl*> ChildControls() const override;
   AccessibleSelection* SelectionInterface() override { return this; }
 

@@ -91,6 +91,19 @@ TEST_F(AccessibilityFocusTest, ALoginMovesTheFocusOnceStraightToTheMatchTable) {
   EXPECT_EQ(VisibleTabs(), std::vector<std::string>{"Football"});
 }
 
+// The tab list is named by the page it shows, as the tab list of a notebook
+// is read on the desktop: "About page tab list", then "Football page tab list".
+TEST_F(AccessibilityFocusTest, ThePageTabListIsNamedByItsSelectedTab) {
+  ScriptedService service("200 OK", "OK", kFeed);
+  Open(service.Host());
+  AccessiblePtr tabs = form->Page->GetAccessible();
+  EXPECT_EQ(tabs->Name(), "About");
+  EventLog log;
+  Login("demo", "demo");
+  EXPECT_EQ(tabs->Name(), "Football");
+  EXPECT_GE(log.Count(AccessibleEventKind::NameChanged, tabs), 1);
+}
+
 // Each action says what it does and, where the program has one, which key
 // does the same from where the user types.
 TEST_F(AccessibilityFocusTest, ActionsSayWhatTheyDoAndWhichKeyDoesTheSame) {

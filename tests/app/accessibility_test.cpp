@@ -111,7 +111,7 @@ TEST_F(AccessibilityTest, EveryControlOfTheAboutPageHasItsRoleAndName) {
   std::vector<std::string> tree = Tree();
   for (const char* expected :
        {"push button:Close", "push button:Minimize", "push button:System menu",
-        "page tab list:", "page tab:About", "image:", "label:LOGIN", "label:PASSWORD",
+        "page tab list:About", "page tab:About", "image:", "label:LOGIN", "label:PASSWORD",
         "label:Version 3.6.1", "link:kestrix.example", "text:LOGIN", "password text:PASSWORD",
         "check box:Remember", "push button:LOGIN"}) {
     EXPECT_TRUE(Has(tree, expected)) << expected;

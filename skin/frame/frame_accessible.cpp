@@ -1,6 +1,7 @@
 #include "skin/frame/frame_accessible.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/forms/forms.h"
 #include "platform/window/api.h"
@@ -135,6 +136,43 @@ void TksFrameAccessibleParts::Prune() {
       it->second->Detach();
       it = m_objects.erase(it);
     }
+  }
+}
+
+bool TksFrameAccessibleParts::Reporting() const {
+  TComponent* owner = m_frame.Owner();
+  return Screen().Accessibility().Listening() && owner && !owner->Destroying() &&
+         static_cast<TCustomForm*>(owner)->ExistingAccessible();
+}
+
+void TksFrameAccessibleParts::ObjectsGoing() {
+  if (Reporting()) {
+    // Every listed button is reported, also one whose object nobody asked for yet.
+    for (int i = 0; i < PartCount(); ++i) m_gone.emplace_back(i, Part(i));
+  }
+  for (auto& [object, accessible] : m_objects) accessible->Detach();
+  m_objects.clear();
+}
+
+void TksFrameAccessibleParts::ReportRebuilt() {
+  std::vector<std::pair<int, AccessiblePtr>> gone = std::exchange(m_gone, {});
+  if (!Reporting()) return;
+  Accessibility& accessibility = Screen().Accessibility();
+  AccessiblePtr form = static_cast<TCustomForm*>(m_frame.Owner())->GetAccessible();
+  // The last first, so that each offset is the button's place as it goes.
+  for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
+    accessibility.Raise({.Kind = AccessibleEventKind::ChildrenChanged,
+                         .Source = form,
+                         .ChildAdded = false,
+                         .Child = it->second,
+                         .Offset = it->first});
+  }
+  for (int i = 0; i < PartCount(); ++i) {
+    accessibility.Raise({.Kind = AccessibleEventKind::ChildrenChanged,
+                         .Source = form,
+                         .ChildAdded = true,
+                         .Child = Part(i),
+                         .Offset = i});
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/control_accessible.h"
 
@@ -12,7 +14,8 @@ class TksActiveSkinObject;
 // The skinned frame's caption buttons as its form's frame parts: push buttons
 // named by their hints, with a press action that runs the button's command.
 // The objects of the buttons are kept while the buttons live; a button the
-// frame rebuilt away leaves its object defunct.
+// frame rebuilt away leaves its object defunct, and the readers are told of
+// the buttons that went and came.
 class TksFrameAccessibleParts : public AccessibleFrameParts {
  public:
   explicit TksFrameAccessibleParts(TksSkinFrame& frame) : m_frame(frame) {}
@@ -25,6 +28,14 @@ class TksFrameAccessibleParts : public AccessibleFrameParts {
 
   // Whether the object is still one of the frame's objects.
   bool Holds(const TksActiveSkinObject* object) const;
+  // Called before the frame drops its objects: the objects of their buttons
+  // become defunct, and the listed ones are kept with their places to be
+  // reported gone.
+  void ObjectsGoing();
+  // Called once the frame's new objects are in place: reports the buttons
+  // that went and those that came (nothing while nobody listens or nobody has
+  // seen the form).
+  void ReportRebuilt();
   TksSkinFrame& Frame() const { return m_frame; }
 
  private:
@@ -32,9 +43,12 @@ class TksFrameAccessibleParts : public AccessibleFrameParts {
   std::vector<TksActiveSkinObject*> Buttons() const;
   // Lets go of the objects of buttons the frame no longer has.
   void Prune();
+  bool Reporting() const;
 
   TksSkinFrame& m_frame;
   std::map<const TksActiveSkinObject*, AccessiblePtr> m_objects;
+  // The buttons that went and were not reported yet, with their child indices.
+  std::vector<std::pair<int, AccessiblePtr>> m_gone;
 };
 
 }  // namespace kx

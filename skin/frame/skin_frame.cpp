@@ -143,6 +143,7 @@ void TksSkinFrame::SetBorderIcons(TBorderIcons icons) {
   if (SupportNCArea || m_skinUsable) {
     PutDefaultButtons();
     ApplyButtonRules();
+    m_accessibleParts->ReportRebuilt();
   }
   PaintNonClient();
 }
@@ -225,6 +226,7 @@ void TksSkinFrame::Rebuild() {
   m_form->Invalidate();
   Activation();
   if (m_skinUsable) StartWatchdog();
+  m_accessibleParts->ReportRebuilt();
   if (OnChangeSkinData) OnChangeSkinData(this);
   if (!m_rolledUp) {
     if (ClientWidth > 0) m_form->SetClientWidth(ClientWidth);
@@ -236,6 +238,7 @@ void TksSkinFrame::Rebuild() {
 void TksSkinFrame::ClearObjects() {
   m_hover = m_previousHover = m_pressed = -1;
   m_menuOpener = nullptr;
+  m_accessibleParts->ObjectsGoing();
   m_objects.clear();
 }
 

@@ -149,5 +149,33 @@ TEST_F(AccessibilityFocusTest, ActionsSayWhatTheyDoAndWhichKeyDoesTheSame) {
   EXPECT_EQ(messages[1], messages[0]);
 }
 
+TEST_F(AccessibilityFocusTest, CaptionButtonsThatTheFrameRebuildsAreReportedGoneAndCome) {
+  Open();
+  std::vector<AccessiblePtr> before = CaptionButtons();
+  ASSERT_FALSE(before.empty());
+  EventLog log;
+  form->ksSkinFrame1->SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
+  Settle();
+  std::vector<AccessiblePtr> after = CaptionButtons();
+  ASSERT_FALSE(after.empty());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_TRUE(before[i]->Defunct());
+    EXPECT_TRUE(log.SawChild(Frame(), before[i], false, static_cast<int>(i))) << i;
+  }
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    EXPECT_FALSE(after[i]->Defunct());
+    EXPECT_TRUE(log.SawChild(Frame(), after[i], true, static_cast<int>(i))) << after[i]->Name();
+  }
+  // Without a skin the plain frame draws no buttons: they all go.
+  log.events.clear();
+  form->ksSkinFrame1->SetSkinData(nullptr);
+  Settle();
+  EXPECT_TRUE(CaptionButtons().empty());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    EXPECT_TRUE(after[i]->Defunct());
+    EXPECT_TRUE(log.SawChild(Frame(), after[i], false, static_cast<int>(i))) << i;
+  }
+}
+
 }  // namespace
 }  // namespace kx

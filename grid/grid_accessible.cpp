@@ -159,11 +159,14 @@ int GridAccessible::DisplayIndex(const TDgCustomColumn* column) const {
 }
 
 int GridAccessible::SelectedDisplayColumn() const {
-  if (Defunct()) return -1;
+  if (Defunct() || ColumnCount() == 0) return -1;
   const TDgCustomGrid& grid = Grid();
   int selected = grid.SelectedColumn();
-  if (selected < 0 || selected >= grid.Columns().Count()) return -1;
-  return DisplayIndex(grid.Columns().Items(selected));
+  int shown = selected >= 0 && selected < grid.Columns().Count()
+                  ? DisplayIndex(grid.Columns().Items(selected))
+                  : -1;
+  // A hidden selected column (the match table's id) leaves the row's first cell to stand for it.
+  return shown >= 0 ? shown : 0;
 }
 
 bool GridAccessible::CellFocused(int row, int col) const {

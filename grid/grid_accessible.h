@@ -31,7 +31,8 @@ class GridAccessible : public ControlAccessible,
   TDgCustomColumn* VisibleColumn(int col) const;
   // The display index of a visible column, -1 for a hidden one.
   int DisplayIndex(const TDgCustomColumn* column) const;
-  // The display index of the grid's selected column; -1 when it is hidden.
+  // The display index of the grid's selected column, the first shown column
+  // while that one is hidden; -1 when no column is shown.
   int SelectedDisplayColumn() const;
   // Whether the cell is the selected cell while the grid has the keyboard.
   bool CellFocused(int row, int col) const;

@@ -1,7 +1,5 @@
 // What the grid tells assistive technology: its object, the selection moving
 // and the rows changing.
-#include <algorithm>
-
 #include "grid/custom_grid.h"
 #include "grid/grid_accessible.h"
 #include "platform/forms/forms.h"
@@ -20,7 +18,7 @@ void TDgCustomGrid::ReportSelectionMoved() {
   accessibility.Raise({.Kind = AccessibleEventKind::SelectionChanged, .Source = object});
   auto* table = dynamic_cast<GridAccessible*>(object.get());
   if (!table || m_selectedRow < 0 || m_selectedRow >= RowCount()) return;
-  int col = std::max(table->SelectedDisplayColumn(), 0);
+  int col = table->SelectedDisplayColumn();
   accessibility.Raise({.Kind = AccessibleEventKind::ActiveDescendantChanged,
                        .Source = object,
                        .Child = table->CellAt(m_selectedRow, col)});

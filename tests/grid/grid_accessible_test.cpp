@@ -160,6 +160,11 @@ TEST_F(GridAccessibleTest, EveryCellOfTheSelectedRowIsSelectedAndOnlyTheSelected
   grid->Columns().MovePosition(1, 0);
   EXPECT_TRUE(Model().CellAt(2, 0)->States().Has(AccessibleState::Focused));
   EXPECT_FALSE(Model().CellAt(2, 1)->States().Has(AccessibleState::Focused));
+  // While the selected column is hidden, the row's first shown cell stands for it.
+  second->SetVisible(false);
+  EXPECT_TRUE(Model().CellAt(2, 0)->States().Has(AccessibleState::Focused));
+  EXPECT_EQ(Model().CellAt(2, 0)->Name(), "row 2");
+  second->SetVisible(true);
   // Without the keyboard no cell has the focus; the row stays selected.
   other->SetFocus();
   ASSERT_TRUE(other->Focused());

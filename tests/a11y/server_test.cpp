@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/a11y/atspi/events.h"
+#include "platform/a11y/atspi/vocabulary.h"
 #include "tests/a11y/fake_model.h"
 
 namespace kx::atspi {
@@ -429,6 +430,76 @@ TEST_F(ServerTest, ActionsAreListedWithTheirDescriptionsAndKeys) {
   while (sd_bus_message_read(all.get(), "(sss)", &name, &description, &key) > 0)
     listed.push_back(std::string(name) + "|" + description + "|" + key);
   EXPECT_EQ(listed, (std::vector<std::string>{"click|Log in|Return", "press||"}));
+}
+
+// The paths a Collection request answers, in order.
+std::vector<std::string> ReadRefs(sd_bus_message* reply) {
+  std::vector<std::string> paths;
+  if (sd_bus_message_enter_container(reply, 'a', "(so)") < 0) return paths;
+  const char* name = nullptr;
+  const char* path = nullptr;
+  while (sd_bus_message_read(reply, "(so)", &name, &path) > 0) paths.emplace_back(path);
+  return paths;
+}
+
+// A rule's role words for two roles (role numbers under 64).
+std::array<std::int32_t, 4> RoleWords(std::uint32_t a, std::uint32_t b) {
+  std::array<std::uint32_t, 4> words{};
+  for (std::uint32_t role : {a, b}) words[role / 32] |= 1u << (role % 32);
+  return {static_cast<std::int32_t>(words[0]), static_cast<std::int32_t>(words[1]), 0, 0};
+}
+
+// Structural navigation: a window is searched by role and state, in the
+// order of the tree or reversed, from or up to an object, never into the
+// cells of a table.
+TEST_F(ServerTest, AWindowIsSearchedByRoleAndStateWithoutWalkingATablesCells) {
+  constexpr std::uint32_t kPushButton = 43;
+  constexpr std::uint32_t kTable = 55;
+  constexpr std::int32_t kAll = 1, kAny = 2;
+  constexpr std::uint32_t kCanonical = 1, kReverse = 4, kInOrder = 2;
+  std::string frame = PathOf(app.frame);
+  auto roles = RoleWords(kPushButton, kTable);
+  const char* rule = "(aiia{ss}iaiiasib)";
+  auto byRole = [&](std::uint32_t sortBy, std::int32_t count, int invert) {
+    return ReadRefs(Call(frame, "org.a11y.atspi.Collection", "GetMatches",
+                         (std::string(rule) + "uib").c_str(), 0, kAll, 0, kAll, 4, roles[0],
+                         roles[1], roles[2], roles[3], kAny, 0, kAll, invert, sortBy, count, 1)
+                        .get());
+  };
+  EXPECT_EQ(byRole(kCanonical, 0, 0),
+            (std::vector<std::string>{PathOf(app.button), PathOf(app.table)}));
+  EXPECT_EQ(byRole(kReverse, 1, 0), std::vector<std::string>{PathOf(app.table)});
+  EXPECT_EQ(app.table->cellsMade, 0);
+  // Inverted: everything else, and no cell.
+  std::vector<std::string> others = byRole(kCanonical, 0, 1);
+  EXPECT_EQ(others,
+            (std::vector<std::string>{PathOf(app.label), PathOf(app.login), PathOf(app.password)}));
+  // By state: the focused field.
+  app.password->states.Set(AccessibleState::Focused);
+  std::array<std::uint32_t, 2> focused = StateWords({AccessibleState::Focused});
+  EXPECT_EQ(ReadRefs(Call(frame, "org.a11y.atspi.Collection", "GetMatches",
+                          (std::string(rule) + "uib").c_str(), 2, focused[0], focused[1], kAll, 0,
+                          kAll, 0, kAll, 0, kAll, 0, kCanonical, 0, 1)
+                         .get()),
+            std::vector<std::string>{PathOf(app.password)});
+  // From the login field on, and up to the table.
+  EXPECT_EQ(ReadRefs(Call(frame, "org.a11y.atspi.Collection", "GetMatchesFrom",
+                          (std::string("o") + rule + "uuib").c_str(), PathOf(app.login).c_str(), 0,
+                          kAll, 0, kAll, 4, roles[0], roles[1], roles[2], roles[3], kAny, 0, kAll,
+                          0, kCanonical, kInOrder, 0, 1)
+                         .get()),
+            (std::vector<std::string>{PathOf(app.button), PathOf(app.table)}));
+  EXPECT_EQ(ReadRefs(Call(frame, "org.a11y.atspi.Collection", "GetMatchesTo",
+                          (std::string("o") + rule + "uubib").c_str(), PathOf(app.table).c_str(), 0,
+                          kAll, 0, kAll, 4, roles[0], roles[1], roles[2], roles[3], kAny, 0, kAll,
+                          0, kCanonical, kInOrder, 0, 0, 1)
+                         .get()),
+            std::vector<std::string>{PathOf(app.button)});
+  // A control is no window to search.
+  MessagePtr refused = Call(PathOf(app.button), "org.a11y.atspi.Collection", "GetMatches",
+                            (std::string(rule) + "uib").c_str(), 0, kAll, 0, kAll, 0, kAll, 0, kAll,
+                            0, kCanonical, 0, 1);
+  EXPECT_EQ(Error(refused), "org.freedesktop.DBus.Error.UnknownInterface");
 }
 
 TEST_F(ServerTest, NotificationsBecomeTheProtocolsSignals) {

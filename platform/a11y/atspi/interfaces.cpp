@@ -5,10 +5,10 @@
 namespace kx::atspi {
 
 std::span<const Interface* const> AllInterfaces() {
-  static const std::array<const Interface*, 10> kAll{
-      &AccessibleInterface(), &ApplicationInterface(),  &ComponentInterface(), &ActionInterface(),
-      &TextInterface(),       &EditableTextInterface(), &ValueInterface(),     &TableInterface(),
-      &TableCellInterface(),  &SelectionInterface(),
+  static const std::array<const Interface*, 11> kAll{
+      &AccessibleInterface(), &ApplicationInterface(),  &ComponentInterface(),  &ActionInterface(),
+      &TextInterface(),       &EditableTextInterface(), &ValueInterface(),      &TableInterface(),
+      &TableCellInterface(),  &SelectionInterface(),    &CollectionInterface(),
   };
   return kAll;
 }

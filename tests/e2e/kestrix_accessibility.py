@@ -105,6 +105,11 @@ tabs = find(frame, "page tab list")
 check(tabs is not None, "the page control is a page tab list")
 tab_names = [t.name for t in tabs] if tabs else []
 check("About" in tab_names, "the visible tabs: %r" % tab_names)
+check(tabs is not None and tabs.name == "About", "the tab list is named by its selected tab: %r" % (tabs.name if tabs else None))
+close = find(frame, "push button", "Close")
+if check(close is not None, "the caption button Close"):
+    close_action = close.queryAction()
+    check(close_action.getKeyBinding(0) == "<Alt>F4", "Close says its key: %r" % close_action.getKeyBinding(0))
 
 login = find(frame, "text", "LOGIN")
 password = find(frame, "password text", "PASSWORD")
@@ -179,14 +184,52 @@ check(edits == [("text-changed:insert", 0, 1, "a"), ("text-caret-moved", 1, 0, "
       "typing and deleting report each character, then the caret")
 pyatspi.Registry.deregisterEventListener(on_text, "object:text-changed", "object:text-caret-moved")
 
-# Log in through the interfaces alone.
-check(login.queryEditableText().setTextContents("demo"), "the login field takes text")
-check(password.queryEditableText().setTextContents("demo"), "the password field takes text")
-check(login.queryText().getText(0, -1) == "demo", "the login field reads back its text")
-check(password.queryText().getText(0, -1) != "demo", "the password's characters are not exposed")
 action = button.queryAction()
 names = [action.getName(i) for i in range(action.nActions)]
 check("click" in names or "press" in names, "the button's actions: %r" % names)
+check(action.getDescription(0) == "Log in" and action.getKeyBinding(0) == "Return",
+      "the button says what it does and its key: %r %r" % (action.getDescription(0), action.getKeyBinding(0)))
+
+# A refused login opens an alert: the reader hears it become the active window,
+# reads its text, and hears its OK button take the focus.
+windows = []
+def on_window(event):
+    if event.source is not None:
+        windows.append((event.type, event.source.getRoleName(), event.source.name))
+pyatspi.Registry.registerEventListener(on_window, "window:activate", "window:deactivate")
+pump(0.3)
+check(login.queryEditableText().setTextContents("demo"), "the login field takes text")
+check(password.queryEditableText().setTextContents("wrong"), "the password field takes text")
+focused.clear()
+action.doAction(0)
+alert = wait_for("alert", 20, lambda: next((w for w in app if w.getRoleName() == "alert"), None))
+if check(alert is not None, "a refused login shows an alert"):
+    wait_for("activation", 5, lambda: any(t == "window:activate" and r == "alert" for t, r, _ in windows))
+    pump(0.3)
+    print("windows:", windows, flush=True)
+    check(any(t == "window:activate" and r == "alert" for t, r, _ in windows), "the alert becomes the active window")
+    check(any(t == "window:deactivate" and r == "frame" for t, r, _ in windows), "the main window stops being active")
+    texts = [c.name for c in alert if c.getRoleName() == "label"]
+    check("Autorization Failed!" in texts, "the alert's text reads: %r" % texts)
+    ok = find(alert, "push button", "OK")
+    if check(ok is not None, "the alert has its OK button"):
+        ok_states = states(ok)
+        check(ok_states.contains(pyatspi.STATE_FOCUSED) and ok_states.contains(pyatspi.STATE_FOCUSABLE),
+              "the OK button is focusable and focused")
+        check(("push button", "OK") in focused, "the focus event names the OK button: %r" % focused)
+        windows.clear()
+        ok.queryAction().doAction(0)
+        check(wait_for("alert gone", 10, lambda: not any(w.getRoleName() == "alert" for w in app)),
+              "the OK button's action closes the alert")
+        check(wait_for("frame active", 5, lambda: any(t == "window:activate" and r == "frame" for t, r, _ in windows)),
+              "the main window is active again: %r" % windows)
+
+# Log in through the interfaces alone.
+check(password.queryEditableText().setTextContents("demo"), "the password field takes the right password")
+check(login.queryText().getText(0, -1) == "demo", "the login field reads back its text")
+check(password.queryText().getText(0, -1) != "demo", "the password's characters are not exposed")
+pump(0.3)
+focused.clear()
 action.doAction(0)
 
 def football_tab():
@@ -200,6 +243,11 @@ def match_table():
             return d
     return None
 table = wait_for("table", 20, match_table)
+pump(0.5)
+print("focus after the login:", focused, flush=True)
+check([role for role, _ in focused] == ["table"], "the login moves the focus once, to the table")
+tabs_now = find(frame, "page tab list")
+check(tabs_now is not None and tabs_now.name == "Football", "the tab list is named Football now")
 if check(table is not None, "a table holds the service's %d matches" % MATCHES):
     t = table.queryTable()
     check(t.nColumns > 0, "it has %d visible columns" % t.nColumns)
@@ -214,5 +262,37 @@ if check(table is not None, "a table holds the service's %d matches" % MATCHES):
     check(sum(1 for x in texts if x) >= t.nColumns // 2, "the cells of a row have their text")
     cell = t.getAccessibleAt(MATCHES - 1, t.nColumns - 1)
     check(cell is not None and cell.getRoleName() == "table cell", "the last cell is a table cell")
+    named = next((c for c in cells if c is not None and c.name), None)
+    def cell_text():
+        return named.queryText().getText(0, -1)
+    check(named is not None and wait_for("cell text", 1, cell_text) == named.name,
+          "a cell reads its text through the text interface")
+    check(named is not None and states(named).contains(pyatspi.STATE_FOCUSABLE), "a cell is focusable")
+    # Selecting a row through a cell's action: the whole row is selected, one cell of it focused.
+    second_row = [t.getAccessibleAt(1, c) for c in range(t.nColumns)]
+    second_row[2].queryAction().doAction(0)
+    def row_selected():
+        return all(states(c).contains(pyatspi.STATE_SELECTED) for c in second_row)
+    check(wait_for("row selected", 5, row_selected), "every cell of the selected row is selected")
+    row_focus = [c.name for c in second_row if states(c).contains(pyatspi.STATE_FOCUSED)]
+    check(len(row_focus) == 1, "one cell of the selected row has the focus: %r" % row_focus)
+    def header_click():
+        return header.queryAction().getName(0)
+    check(header is not None and wait_for("header action", 1, header_click) == "click",
+          "a column header has a click action")
+
+# Structural navigation: the frame is searched for its tables and buttons by role.
+def search(roles):
+    collection = frame.queryCollection()
+    rule = collection.createMatchRule(pyatspi.StateSet(), collection.MATCH_ALL, {}, collection.MATCH_ALL,
+                                      roles, collection.MATCH_ANY, [], collection.MATCH_ALL, False)
+    return [(m.getRoleName(), m.name) for m in
+            collection.getMatches(rule, collection.SORT_ORDER_CANONICAL, 0, True)]
+tables = wait_for("collection", 2, lambda: search([pyatspi.ROLE_TABLE]))
+print("tables found:", tables, flush=True)
+check(tables is not None and len(tables) == 3 and all(role == "table" for role, _ in tables),
+      "a search of the frame finds its three tables")
+buttons = wait_for("collection", 2, lambda: search([pyatspi.ROLE_PUSH_BUTTON]))
+check(buttons is not None and ("push button", "Close") in buttons, "and its push buttons: %r" % buttons)
 
 sys.exit(1 if failures else 0)

@@ -1,7 +1,7 @@
 // The match table's 32 columns with 100,000 rows as assistive technology
-// reads it: the counts (rows, columns, children) and one cell far down, each
-// of which should take the same time whatever the number of rows, making no
-// object per cell. Goal: both under 20 µs.
+// reads it: the counts (rows, columns, children) and one cell far down (its
+// name, states and text), each of which should take the same time whatever
+// the number of rows, making no object per cell. Goal: both under 20 µs.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -58,6 +58,7 @@ void BM_TableLastCell(benchmark::State& state) {
     AccessiblePtr cell = table.object->GetTable()->CellAt(last, 20);
     name = cell->Name();
     benchmark::DoNotOptimize(cell->States());
+    benchmark::DoNotOptimize(cell->GetText()->CharacterCount());
   }
   if (name != "last") state.SkipWithError("the last cell answered another text");
 }

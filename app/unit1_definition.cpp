@@ -73,7 +73,7 @@ void TForm1::DefineWindow() {
   frame.UseFormCursorInNCArea = false;
   frame.DefCaptionFont = Arial(14, clBtnText, {TFontStyle::fsBold});
   frame.DefInActiveCaptionFont = Arial(14, clBtnShadow, {TFontStyle::fsBold});
-  frame.SkinMenu().DefMenuItemHeight = 20;
+  frame.SkinMenu().SetDefMenuItemHeight(20);
   frame.SkinMenu().DefMenuItemFont = Arial(14, clWindowText);
   frame.SkinMenu().UseSkinFontInMenu = true;
 

@@ -46,7 +46,11 @@ class TksSkinMenu {
 
   int MaxMenuItemsInWindow = 0;
   bool UseSkinFontInMenu = true;
-  int DefMenuItemHeight = 20;
+  // The item height of a plain (unskinned) menu; a value of 0 or less is ignored.
+  int DefMenuItemHeight() const { return m_defMenuItemHeight; }
+  void SetDefMenuItemHeight(int height) {
+    if (height > 0) m_defMenuItemHeight = height;
+  }
   TFont DefMenuItemFont{"Arial", 14, {}, clWindowText};
 
   // Opens the root item's children as a popup at the anchor (screen coordinates).
@@ -86,6 +90,7 @@ class TksSkinMenu {
   void WaitElapsed();
 
   TksSkinMenuHost& m_host;
+  int m_defMenuItemHeight = 20;
   std::vector<std::unique_ptr<TksSkinPopupWindow>> m_popups;
   bool m_visible = false;
   TksSkinData* m_skinData = nullptr;

@@ -51,7 +51,7 @@ TksSkinPopupWindow::TksSkinPopupWindow(TksSkinMenu& menu, TMenuItem& parent, int
   }
   m_look.images = menu.Images();
   m_look.glyphColumn = m_look.images ? m_look.images->Width() + 5 : 16;
-  m_look.itemHeight = menu.DefMenuItemHeight > 0 ? menu.DefMenuItemHeight : 20;
+  m_look.itemHeight = menu.DefMenuItemHeight();
   MakeItems(parent, firstIndex);
   ComputeSize();
 }

@@ -346,6 +346,26 @@ TEST_F(SkinMenuTest, WithoutASkinTheMenuIsDrawnPlain) {
   EXPECT_EQ(Root().Size().cy, 6 * 20 + 2 * 4 + 6);
 }
 
+TEST_F(SkinMenuTest, APlainItemHeightOfZeroOrLessKeepsTheHeightSetBefore) {
+  frame->SetSkinData(nullptr);
+  menu->SetSkinData(nullptr);
+  auto rootHeight = [&] {
+    menu->Popup(400, 300);
+    Settle();
+    const int height = frame->SkinMenu().Visible() ? Root().Size().cy : -1;
+    session.driver.PressKey(VK_ESCAPE);
+    Settle();
+    return height;
+  };
+  frame->SkinMenu().SetDefMenuItemHeight(26);
+  EXPECT_EQ(rootHeight(), 6 * 26 + 2 * 4 + 6);
+  for (int ignored : {0, -3}) {
+    frame->SkinMenu().SetDefMenuItemHeight(ignored);
+    EXPECT_EQ(frame->SkinMenu().DefMenuItemHeight(), 26) << ignored;
+    EXPECT_EQ(rootHeight(), 6 * 26 + 2 * 4 + 6) << ignored;
+  }
+}
+
 }  // namespace
 }  // namespace kx
 

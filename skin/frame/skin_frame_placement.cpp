@@ -154,7 +154,12 @@ void TksSkinFrame::PositionOnFirstShow() {
   if (m_shownOnce) return;
   m_shownOnce = true;
   if (PositionInMonitor == TksPositionInMonitor::kspDefault) return;
-  const TRect area = Screen().WorkAreaRect();
+  HWND window = Handle();
+  if (!window) return;
+  // The screen centre is that of the whole monitor; the desktop centre leaves out
+  // what panels and docks take (the work area).
+  const bool desktop = PositionInMonitor == TksPositionInMonitor::kspDesktopCenter;
+  const TRect area = GetWorkArea(window, desktop);
   const int w = m_form->Width(), h = m_form->Height();
   m_form->SetBounds(area.Left + (area.Width() - w) / 2, area.Top + (area.Height() - h) / 2, w, h);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "skin/draw/skin_graphics.h"
@@ -101,6 +102,33 @@ TEST_F(FrameWindowStateTest, MaximizeOnFullScreenTakesTheWholeMonitor) {
   MINMAXINFO info{};
   SendMessage(Window(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
   EXPECT_EQ(info.ptMaxTrackSize, (TPoint{1400, 900}));
+}
+
+// A panel covers the screen's bottom 100 pixels: the screen centre ignores it, the
+// desktop centre centres in what it leaves; either happens on the first show only.
+TEST_F(FrameWindowStateTest, ScreenCentreUsesTheWholeScreenAndDesktopCentreTheWorkArea) {
+  session.backend.SetWorkArea({0, 0, 1400, 800});
+  const std::pair<TksPositionInMonitor, TPoint> cases[] = {
+      {TksPositionInMonitor::kspScreenCenter, {400, 250}},
+      {TksPositionInMonitor::kspDesktopCenter, {400, 200}},
+      {TksPositionInMonitor::kspDefault, {10, 20}}};
+  for (auto [position, topLeft] : cases) {
+    TForm* second = nullptr;
+    app.CreateForm(second);
+    second->BorderStyle = TFormBorderStyle::bsSingle;
+    second->SetBounds(10, 20, 600, 400);
+    auto* secondFrame = new TksSkinFrame(second);
+    secondFrame->PositionInMonitor = position;
+    secondFrame->SetSkinData(data);
+    second->Show();
+    Settle();
+    EXPECT_EQ(GetWindowRect(second->Handle()), TRect::FromSize(topLeft.X, topLeft.Y, 600, 400));
+    second->Hide();
+    second->SetBounds(30, 40, 600, 400);
+    second->Show();
+    Settle();
+    EXPECT_EQ(GetWindowRect(second->Handle()).TopLeft(), (TPoint{30, 40}));
+  }
 }
 
 TEST_F(FrameWindowStateTest, MaxWidthAndMaxHeightLowerTheTrackingLimit) {

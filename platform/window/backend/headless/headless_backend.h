@@ -28,7 +28,9 @@ class HeadlessBackend final : public WindowBackend {
   void Detach() override { m_system = nullptr; }
 
   TRect ScreenRect() const override { return {0, 0, m_screen.cx, m_screen.cy}; }
-  TRect WorkArea(TPoint) const override { return ScreenRect(); }
+  // The whole screen unless a test gives the desktop a panel (SetWorkArea).
+  TRect WorkArea(TPoint) const override { return m_workArea.IsEmpty() ? ScreenRect() : m_workArea; }
+  void SetWorkArea(const TRect& area) { m_workArea = area; }
 
   void CreateNative(HWND) override {}
   void DestroyNative(HWND) override {}
@@ -75,6 +77,7 @@ class HeadlessBackend final : public WindowBackend {
 
  private:
   TSize m_screen;
+  TRect m_workArea;
   TWindowSystem* m_system = nullptr;
   std::deque<std::function<void()>> m_idleActions;
   HCURSOR m_cursor;

@@ -30,6 +30,15 @@ HCURSOR CursorForHit(int hit, const HCURSOR& classCursor) {
 bool IsSizingHit(int hit) {
   return hit >= HTLEFT && hit <= HTBOTTOMRIGHT;
 }
+
+// A context-menu request from the keyboard carries this instead of a screen position.
+constexpr LPARAM kKeyboardContextMenu = -1;
+
+// Shift+F10 asks for the focused window's context menu; Ctrl or Alt with it do not.
+bool IsContextMenuKey(const TMessage& m, bool shift, bool ctrl) {
+  const bool repeat = (m.LParam & KF_REPEAT_BIT) != 0;
+  return m.WParam == VK_F10 && shift && !ctrl && !(m.LParam & KF_ALTDOWN_BIT) && !repeat;
+}
 }  // namespace
 
 int TWindowSystem::GetSystemMetrics(int index) const {
@@ -272,6 +281,18 @@ void TWindowSystem::DefWindowProc(HWND hwnd, TMessage& m) {
     case WM_SYSKEYDOWN:
       if (m.WParam == VK_F4 && (m.LParam & KF_ALTDOWN_BIT)) {
         SendMessage(GetAncestorTopLevel(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+        break;
+      }
+      [[fallthrough]];
+    case WM_KEYDOWN:
+      if (IsContextMenuKey(m, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0)) {
+        SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), kKeyboardContextMenu);
+      }
+      break;
+    case WM_KEYUP:
+      // The menu key asks when it is released, so that holding it opens one menu.
+      if (m.WParam == VK_APPS) {
+        SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), kKeyboardContextMenu);
       }
       break;
     case WM_SYSCHAR:

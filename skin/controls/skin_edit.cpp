@@ -384,8 +384,10 @@ void TksSkinEdit::ContextPopup(int x, int y, bool& handled) {
     if (e.run) item->OnClick = [run = e.run](TObject*) { run(); };
     m_menu->Items().Add(item);
   }
-  TPoint at =
-      x == -1 && y == -1 ? ClientToScreen({Width() / 2, Height() / 2}) : ClientToScreen({x, y});
+  // From the keyboard the menu opens at the centre of the whole field, its frame included.
+  const TRect whole = GetWindowRect(Handle());
+  const TPoint at = x == -1 && y == -1 ? whole.TopLeft() + TPoint{Width() / 2, Height() / 2}
+                                       : ClientToScreen({x, y});
   m_menu->PopupAsContext(*this, at.X, at.Y);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,30 @@ TEST_F(ControlVirtualsTest, AContextMenuRequestBubblesUnlessHandled) {
   control->SetFocus();
   SendMessage(control->Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control->Handle()), -1);
   EXPECT_EQ(log.back(), "ContextPopup -1,-1 handled");  // from the keyboard: no position
+}
+
+// Shift+F10 (on its press) and the menu key (on its release) ask the focused
+// control for its context menu without a position; other F10 chords do not.
+TEST_F(ControlVirtualsTest, TheKeyboardAsksTheFocusedControlForItsContextMenu) {
+  control->handleContextMenu = true;
+  control->SetFocus();
+  // The context-menu requests heard so far.
+  auto requests = [&] {
+    std::vector<std::string> heard;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(heard),
+                 [](const std::string& e) { return e.starts_with("ContextPopup"); });
+    return heard;
+  };
+  session.driver.PressKey(VK_F10, TestDriver::Shift);
+  EXPECT_EQ(requests(), (std::vector<std::string>{"ContextPopup -1,-1"}));
+  session.driver.KeyDown(VK_APPS);
+  EXPECT_EQ(requests().size(), 1u) << "the menu key asks when it is released";
+  session.driver.KeyUp(VK_APPS);
+  EXPECT_EQ(requests(), (std::vector<std::string>{"ContextPopup -1,-1", "ContextPopup -1,-1"}));
+  session.driver.PressKey(VK_F10);
+  session.driver.PressKey(VK_F10, TestDriver::Shift | TestDriver::Ctrl);
+  session.driver.PressKey(VK_F10, TestDriver::Shift | TestDriver::Alt);
+  EXPECT_EQ(requests().size(), 2u);
 }
 
 TEST_F(ControlVirtualsTest, ResizeFollowsTheSizeNotTheMove) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/color.h"
@@ -161,6 +162,35 @@ TEST_F(SkinEditTest, TheContextMenuRunsItsItems) {
   EXPECT_EQ(session.system.GetClipboardText(), u"some text");
   session.driver.PressKey(VK_ESCAPE);
   Settle();
+}
+
+// Shift+F10 and the menu key ask for the context menu from the keyboard; it opens
+// at the centre of the whole field, its frame included, and F10 alone opens nothing.
+TEST_F(SkinEditTest, TheKeyboardOpensTheContextMenuAtTheFieldsCentre) {
+  TksSkinEdit& edit = Edit(data);
+  edit.SetFocus();
+  Settle();
+  ASSERT_NE(edit.ClientToScreen({0, 0}), edit.Parent()->ClientToScreen(edit.BoundsRect().TopLeft()))
+      << "the field has a frame, so its client area is not its whole rectangle";
+  const TPoint centre = edit.Parent()->ClientToScreen(
+      {edit.Left() + edit.Width() / 2, edit.Top() + edit.Height() / 2});
+  const std::pair<int, unsigned> keys[] = {{VK_F10, TestDriver::Shift},
+                                           {VK_APPS, TestDriver::None}};
+  for (auto [key, modifiers] : keys) {
+    session.driver.PressKey(key, modifiers);
+    Settle();
+    ASSERT_TRUE(frame->SkinMenu().Visible()) << key;
+    EXPECT_EQ(GetWindowRect(frame->SkinMenu().Popups().front()->Handle()).TopLeft(), centre) << key;
+    session.driver.PressKey(VK_ESCAPE);
+    Settle();
+    ASSERT_FALSE(frame->SkinMenu().Visible()) << key;
+  }
+  session.driver.PressKey(VK_F10);
+  Settle();
+  EXPECT_FALSE(frame->SkinMenu().Visible());
+  session.driver.PressKey(VK_F10, TestDriver::Shift | TestDriver::Ctrl);
+  Settle();
+  EXPECT_FALSE(frame->SkinMenu().Visible());
 }
 
 int TextHeight(const TFont& font) {

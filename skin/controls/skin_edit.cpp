@@ -6,6 +6,7 @@
 #include "skin/data/resource_str_data.h"
 #include "skin/data/skin_data.h"
 #include "skin/draw/skin_graphics.h"
+#include "skin/frame/skin_frame.h"
 #include "skin/menu/skin_menu.h"
 #include "skin/menu/skin_popup_menu.h"
 
@@ -345,6 +346,21 @@ void TksSkinEdit::SetEnabled(bool enabled) {
   Invalidate();
 }
 
+namespace {
+
+// The strings of the skin that the form's frame shows; none without a skinned frame.
+const TksResourceStrData* FrameStrings(const TCustomForm* form) {
+  if (!form) return nullptr;
+  for (TComponent* c : form->Components()) {
+    if (auto* frame = dynamic_cast<TksSkinFrame*>(c)) {
+      return frame->SkinData() ? frame->SkinData()->ResourceStrData() : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void TksSkinEdit::ContextPopup(int x, int y, bool& handled) {
   TWinControl::ContextPopup(x, y, handled);  // OnContextPopup
   if (handled || PopupMenu) return;
@@ -354,7 +370,8 @@ void TksSkinEdit::ContextPopup(int x, int y, bool& handled) {
   for (TControl* p = Parent(); p; p = p->Parent()) {
     if (auto* form = dynamic_cast<TCustomForm*>(p)) m_menu->PopupForm = form;
   }
-  const TksResourceStrData* strings = m_skin.Data ? m_skin.Data->ResourceStrData() : nullptr;
+  // The captions are the texts of the window's skin, which may differ from the field's own.
+  const TksResourceStrData* strings = FrameStrings(m_menu->PopupForm);
   auto caption = [strings](const char* key, const char* fallback) {
     return SkinString(strings, key, fallback);
   };

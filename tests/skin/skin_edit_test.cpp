@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/color.h"
+#include "skin/data/resource_str_data.h"
 #include "skin/data/skin_data.h"
 #include "skin/menu/skin_menu.h"
 #include "skin/menu/skin_popup_menu.h"
@@ -191,6 +192,40 @@ TEST_F(SkinEditTest, TheKeyboardOpensTheContextMenuAtTheFieldsCentre) {
   session.driver.PressKey(VK_F10, TestDriver::Shift | TestDriver::Ctrl);
   Settle();
   EXPECT_FALSE(frame->SkinMenu().Visible());
+}
+
+// The captions come from the strings of the skin that the window's frame shows,
+// not from those of the field's own skin.
+TEST_F(SkinEditTest, TheContextMenuTakesItsCaptionsFromTheFramesSkinStrings) {
+  auto* frameStrings = new TksResourceStrData(form);
+  frameStrings->ResStrings = {
+      {"EDIT_UNDO", "Frame undo"}, {"EDIT_CUT", "Frame cut"}, {"EDIT_SELECTALL", "Frame all"}};
+  data->SetResourceStrData(frameStrings);
+  auto* own = new TksSkinData(form);
+  own->SetCompressedStoredSkin(stored);
+  auto* ownStrings = new TksResourceStrData(form);
+  ownStrings->ResStrings = {{"EDIT_UNDO", "Own undo"}, {"EDIT_COPY", "Own copy"}};
+  own->SetResourceStrData(ownStrings);
+  TksSkinEdit& edit = Edit(own);
+  auto captions = [&] {
+    session.driver.Advance(1000);
+    session.driver.Click(OnScreen(edit, {100, 8}), 1);
+    Settle();
+    std::vector<std::string> list;
+    if (TksSkinPopupMenu* menu = edit.ContextMenu()) {
+      for (int i = 0; i < menu->Items().Count(); ++i)
+        list.push_back(menu->Items().Items(i)->Caption);
+    }
+    session.driver.PressKey(VK_ESCAPE);
+    Settle();
+    return list;
+  };
+  EXPECT_EQ(captions(), (std::vector<std::string>{"Frame undo", "-", "Frame cut", "Copy", "Paste",
+                                                  "Delete", "-", "Frame all"}));
+  // Without strings on the frame's skin the field's own do not stand in.
+  data->SetResourceStrData(nullptr);
+  EXPECT_EQ(captions(), (std::vector<std::string>{"Undo", "-", "Cut", "Copy", "Paste", "Delete",
+                                                  "-", "Select All"}));
 }
 
 int TextHeight(const TFont& font) {

@@ -8,20 +8,41 @@
 
 namespace kx {
 
+int BoundedSkinValue(long long value) {
+  return static_cast<int>(
+      std::clamp<long long>(value, -kSkinCoordinateLimit, kSkinCoordinateLimit));
+}
+
+TPoint BoundedSkinPoint(TPoint p) {
+  return {BoundedSkinValue(p.X), BoundedSkinValue(p.Y)};
+}
+
+TRect BoundedSkinRect(const TRect& r) {
+  return {BoundedSkinValue(r.Left), BoundedSkinValue(r.Top), BoundedSkinValue(r.Right),
+          BoundedSkinValue(r.Bottom)};
+}
+
+TRect InsetInside(const TRect& r, const TRect& insets) {
+  auto within = [](long long v, int low, int high) {
+    return static_cast<int>(std::clamp<long long>(v, low, std::max(low, high)));
+  };
+  const int left = within(static_cast<long long>(r.Left) + insets.Left, r.Left, r.Right);
+  const int top = within(static_cast<long long>(r.Top) + insets.Top, r.Top, r.Bottom);
+  const int right = within(static_cast<long long>(r.Right) - insets.Right, left, r.Right);
+  const int bottom = within(static_cast<long long>(r.Bottom) - insets.Bottom, top, r.Bottom);
+  return {left, top, right, bottom};
+}
+
 namespace {
 
-// Skin values may be as large as an int holds; the routines work on values
-// bounded far beyond any picture, so that their arithmetic cannot overflow.
-constexpr int kCoordinateLimit = 1 << 20;
-
 int Bounded(long long v) {
-  return static_cast<int>(std::clamp<long long>(v, -kCoordinateLimit, kCoordinateLimit));
+  return BoundedSkinValue(v);
 }
 TPoint Bounded(TPoint p) {
-  return {Bounded(p.X), Bounded(p.Y)};
+  return BoundedSkinPoint(p);
 }
 TRect Bounded(const TRect& r) {
-  return {Bounded(r.Left), Bounded(r.Top), Bounded(r.Right), Bounded(r.Bottom)};
+  return BoundedSkinRect(r);
 }
 TksPieceGeometry Bounded(const TksPieceGeometry& g) {
   return {Bounded(g.LT), Bounded(g.RT), Bounded(g.LB), Bounded(g.RB), Bounded(g.C)};
@@ -81,7 +102,8 @@ TRect PlaceFrameObject(const TRect& rect, const TksPieceGeometry& geometry, int 
 }
 
 TksPieceKind PieceKindOf(const TRect& skinRect, const TksPieceGeometry& g) {
-  if (skinRect.Width() < 1 || skinRect.Height() < 1) return TksPieceKind::pkNone;
+  if (skinRect.Right <= skinRect.Left || skinRect.Bottom <= skinRect.Top)
+    return TksPieceKind::pkNone;
   if (g.RB.X != 0 && g.RB.Y != 0) return TksPieceKind::pkFramed;
   if (g.RT.X != 0 || g.RT.Y != 0) return TksPieceKind::pkHorizontal;
   if (g.LB.X != 0 || g.LB.Y != 0) return TksPieceKind::pkVertical;
@@ -89,7 +111,8 @@ TksPieceKind PieceKindOf(const TRect& skinRect, const TksPieceGeometry& g) {
 }
 
 TksPieceGeometry GeometryOf(const TksDataSkinCustomControl& r) {
-  return {r.LeftTopPoint, r.RightTopPoint, r.LeftBottomPoint, r.RightBottomPoint, r.ClientRect};
+  return Bounded(TksPieceGeometry{r.LeftTopPoint, r.RightTopPoint, r.LeftBottomPoint,
+                                  r.RightBottomPoint, r.ClientRect});
 }
 
 namespace {

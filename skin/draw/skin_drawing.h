@@ -17,6 +17,17 @@ struct TksPieceGeometry {
   friend bool operator==(const TksPieceGeometry&, const TksPieceGeometry&) = default;
 };
 
+// Skin values may be anything an int holds. Code that adds or subtracts them
+// first brings them into this range, far beyond any picture, so that its
+// arithmetic cannot overflow: an absurd value makes an absurd layout, no more.
+inline constexpr int kSkinCoordinateLimit = 1 << 20;
+int BoundedSkinValue(long long value);
+TPoint BoundedSkinPoint(TPoint p);
+TRect BoundedSkinRect(const TRect& r);
+// r with each side moved inwards by its inset (outwards when negative), computed
+// without overflow and kept inside r; insets larger than r leave it empty at an edge.
+TRect InsetInside(const TRect& r, const TRect& insets);
+
 // The resizing rule: corners keep their size, edges and centre take up the
 // difference between the skin size and the target size.
 TksPieceGeometry ResizedGeometry(const TksPieceGeometry& g, int skinWidth, int skinHeight,
@@ -34,6 +45,7 @@ TRect PlaceFrameObject(const TRect& r, const TksPieceGeometry& g, int skinWidth,
 
 enum class TksPieceKind { pkNone, pkFramed, pkHorizontal, pkVertical, pkFixed };
 TksPieceKind PieceKindOf(const TRect& skinRect, const TksPieceGeometry& g);
+// A control record's corner points and client rectangle, bounded (kSkinCoordinateLimit).
 TksPieceGeometry GeometryOf(const TksDataSkinCustomControl& record);
 
 struct TksStretchFlags {

@@ -25,7 +25,7 @@ bool TksSkinFrame::InCaptionObject(TPoint p) const {
 // Whether one of the four points a border width away lies outside the window
 // (outside its region with a mask, for points outside M').
 bool TksSkinFrame::OnSizingBorder(TPoint p) const {
-  const int b = m_skinData->FormInfo.BorderWidth;
+  const int b = BoundedSkinValue(m_skinData->FormInfo.BorderWidth);
   const TPoint around[] = {{p.X - b, p.Y}, {p.X, p.Y - b}, {p.X + b, p.Y}, {p.X, p.Y + b}};
   if (m_skinData->Mask.Empty()) {
     const TRect window{0, 0, m_width, m_height};

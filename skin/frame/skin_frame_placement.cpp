@@ -59,13 +59,19 @@ TSize TksSkinFrame::MinimumSize() const {
   if (!m_skinUsable) return {0, 0};
   const int pw = m_skinData->Picture.Width(), ph = m_skinData->Picture.Height();
   const bool minimized = m_windowState == TksWindowState::wsMinimized;
+  // What the skin's values ask for is kept within the monitor: a skin cannot
+  // demand a window larger than the screen.
+  HWND h = Handle();
+  const TRect monitor =
+      h ? GetWorkArea(h, false) : TRect{0, 0, kSkinCoordinateLimit, kSkinCoordinateLimit};
   int width = pw;
   if (MinWidth > pw && !minimized) {
     width = MinWidth;
   } else if (m_skinData->FormInfo.FormMinWidth > 0) {
-    width = m_skinData->FormInfo.FormMinWidth;
+    width = std::min(m_skinData->FormInfo.FormMinWidth, monitor.Width());
   }
-  int height = ph - m_skinData->FormInfo.ClRect.Height();
+  const TRect client = BoundedSkinRect(m_skinData->FormInfo.ClRect);
+  int height = std::clamp(ph - (client.Bottom - client.Top), 0, std::max(0, monitor.Height()));
   if (MinHeight > height && !Folded()) height = MinHeight;
   return {width, height};
 }
@@ -123,16 +129,14 @@ PlainFrameGeometry TksSkinFrame::PlainGeometry(TSize window) const {
 }
 
 TRect TksSkinFrame::ClientInWindow(const TRect& window) const {
-  TRect client = window;
   if (PaintsSkin()) {
+    // Whatever borders the skin asks for, the client area stays inside the window.
     const TksFrameBorders b = FrameBorders(*m_skinData);
-    client = {window.Left + b.Left, window.Top + b.Top, window.Right - b.Right,
-              window.Bottom - b.Bottom};
-  } else {
-    const FrameInsets in = PlainGeometry({window.Width(), window.Height()}).Insets();
-    client = {window.Left + in.left, window.Top + in.top, window.Right - in.right,
-              window.Bottom - in.bottom};
+    return InsetInside(window, {b.Left, b.Top, b.Right, b.Bottom});
   }
+  const FrameInsets in = PlainGeometry({window.Width(), window.Height()}).Insets();
+  TRect client{window.Left + in.left, window.Top + in.top, window.Right - in.right,
+               window.Bottom - in.bottom};
   client.Right = std::max(client.Right, client.Left);
   client.Bottom = std::max(client.Bottom, client.Top);
   return client;

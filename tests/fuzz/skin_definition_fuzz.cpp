@@ -1,6 +1,7 @@
 // A definition text of any content: reading it either builds records or ends
 // with a conversion error, and the records' values, however large, drive the
-// drawing routines without leaving their bitmaps.
+// drawing routines without leaving their bitmaps and the frame's geometry
+// without overflowing.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "platform/base/mem_ini_file.h"
 #include "skin/data/skin_data.h"
 #include "skin/draw/skin_drawing.h"
+#include "skin/frame/frame_geometry.h"
 
 namespace {
 
@@ -16,7 +18,8 @@ void Draw(const kx::TksDataSkinCustomControl& r, const kx::TBitmap& picture) {
   using namespace kx;
   TksPieceGeometry g = GeometryOf(r);
   const int W = 37, H = 23;
-  TksPieceGeometry resized = ResizedGeometry(g, r.SkinRect.Width(), r.SkinRect.Height(), W, H);
+  const TRect skin = BoundedSkinRect(r.SkinRect);
+  TksPieceGeometry resized = ResizedGeometry(g, skin.Width(), skin.Height(), W, H);
   TksStretchFlags flags{r.StretchEffect, r.LeftStretch, r.TopStretch, r.RightStretch,
                         r.BottomStretch};
   BuildFramedImage(picture, r.SkinRect, g, resized, W, H, flags, true);
@@ -43,5 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Draw(*framed, picture);
   }
   for (const auto& object : skin.SkinObjects) (void)skin.GetObjectIndex(object->IDName);
+  for (kx::TSize window : {kx::TSize{0, 0}, kx::TSize{600, 400}, kx::TSize{32767, 32767}}) {
+    const kx::TksFrameGeometry g = kx::ComputeFrameGeometry(skin, window.cx, window.cy);
+    (void)g.Place(skin.FormInfo.IconRect);
+  }
+  (void)kx::FrameBorders(skin);
   return 0;
 }

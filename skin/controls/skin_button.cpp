@@ -154,9 +154,11 @@ void TksSkinButton::ReadSkinRecord() {
   m_activeFontColor = record->ActiveFontColor;
   m_downFontColor = record->DownFontColor;
   m_disabledFontColor = record->DisabledFontColor;
-  m_activeSkinRect = record->ActiveSkinRect.IsEmpty() ? m_skinRect : record->ActiveSkinRect;
-  m_downSkinRect = record->DownSkinRect.IsEmpty() ? m_activeSkinRect : record->DownSkinRect;
-  m_disabledSkinRect = record->DisabledSkinRect;
+  m_activeSkinRect =
+      record->ActiveSkinRect.IsEmpty() ? m_skinRect : BoundedSkinRect(record->ActiveSkinRect);
+  m_downSkinRect =
+      record->DownSkinRect.IsEmpty() ? m_activeSkinRect : BoundedSkinRect(record->DownSkinRect);
+  m_disabledSkinRect = BoundedSkinRect(record->DisabledSkinRect);
   m_showFocus = record->ShowFocus;
 }
 

@@ -106,13 +106,17 @@ void TksSkinCheckRadioBox::ReadSkinRecord() {
   m_skinFont = SkinFont(r->Font);
   m_frameFontColor = r->FrameFontColor;
   m_unEnabledFontColor = r->UnEnabledFontColor;
-  m_check = r->CheckImageRect;
-  m_uncheck = r->UnCheckImageRect;
-  m_activeCheck = r->ActiveCheckImageRect.IsEmpty() ? m_check : r->ActiveCheckImageRect;
-  m_activeUncheck = r->ActiveUnCheckImageRect.IsEmpty() ? m_uncheck : r->ActiveUnCheckImageRect;
-  m_disabledCheck = r->UnEnabledCheckImageRect.IsEmpty() ? m_check : r->UnEnabledCheckImageRect;
+  // Bounded, so that the mark's placement cannot overflow.
+  auto bounded = [](const TRect& rect) { return BoundedSkinRect(rect); };
+  m_check = bounded(r->CheckImageRect);
+  m_uncheck = bounded(r->UnCheckImageRect);
+  m_activeCheck = r->ActiveCheckImageRect.IsEmpty() ? m_check : bounded(r->ActiveCheckImageRect);
+  m_activeUncheck =
+      r->ActiveUnCheckImageRect.IsEmpty() ? m_uncheck : bounded(r->ActiveUnCheckImageRect);
+  m_disabledCheck =
+      r->UnEnabledCheckImageRect.IsEmpty() ? m_check : bounded(r->UnEnabledCheckImageRect);
   m_disabledUncheck =
-      r->UnEnabledUnCheckImageRect.IsEmpty() ? m_uncheck : r->UnEnabledUnCheckImageRect;
+      r->UnEnabledUnCheckImageRect.IsEmpty() ? m_uncheck : bounded(r->UnEnabledUnCheckImageRect);
 }
 
 TRect TksSkinCheckRadioBox::DrawCaption(TCanvas& canvas, int x, const TFont& font, TColor color) {

@@ -136,7 +136,7 @@ void TksSkinCustomControl::ReadSkinRecord() {
   if (!record) return;
   m_picture = m_skin.Data->ActivePicture(record->PictureIndex);
   m_mask = m_skin.Data->ActivePicture(record->MaskPictureIndex);
-  m_skinRect = record->SkinRect;
+  m_skinRect = BoundedSkinRect(record->SkinRect);  // no overflow in the sizes below
   if (auto* custom = dynamic_cast<const TksDataSkinCustomControl*>(record)) {
     m_geometry = GeometryOf(*custom);
     m_stretch = {custom->StretchEffect, custom->LeftStretch, custom->TopStretch,

@@ -1,5 +1,7 @@
 #include "skin/controls/skin_edit.h"
 
+#include <algorithm>
+
 #include "platform/forms/forms.h"
 #include "platform/gfx/draw_text.h"
 #include "platform/window/api.h"
@@ -88,11 +90,12 @@ void TksSkinEdit::ReadSkinRecord() {
   if (!r) return;
   Look& l = *m_look;
   l.picture = m_skin.Data->ActivePicture(r->PictureIndex);
-  l.skinRect = r->SkinRect;
-  l.activeSkinRect = r->ActiveSkinRect.IsEmpty() ? r->SkinRect : r->ActiveSkinRect;
-  l.left = r->LeftTopPoint.X;
-  l.right = r->SkinRect.Width() - r->RightTopPoint.X;
-  l.clientRect = r->ClientRect;
+  // Bounded, so that the sums and differences below cannot overflow.
+  l.skinRect = BoundedSkinRect(r->SkinRect);
+  l.activeSkinRect = r->ActiveSkinRect.IsEmpty() ? l.skinRect : BoundedSkinRect(r->ActiveSkinRect);
+  l.left = BoundedSkinValue(r->LeftTopPoint.X);
+  l.right = l.skinRect.Width() - BoundedSkinValue(r->RightTopPoint.X);
+  l.clientRect = BoundedSkinRect(r->ClientRect);
   l.font = SkinFont(r->Font);
   l.fontColor = r->Font.Color;
   l.activeFontColor = r->ActiveFontColor;
@@ -189,9 +192,7 @@ void TksSkinEdit::PaintFrame() {
   HDC dc = WindowSystem().GetWindowDC(Handle());
   if (!dc) return;
   TCanvas& canvas = dc->Canvas();
-  TRect in = Insets();
-  TRect client{in.Left, in.Top, Width() - in.Right, Height() - in.Bottom};
-  canvas.ExcludeClipRect(client);
+  canvas.ExcludeClipRect(InsetInside({0, 0, Width(), Height()}, Insets()));
   if (m_skin.Skinned()) {
     canvas.Draw(0, 0, FrameImage());
   } else {
@@ -215,10 +216,11 @@ void TksSkinEdit::PaintBackground(TCanvas& canvas) {
   }
   const Look& l = *m_look;
   TRect state = m_mouseIn || Focused() ? l.activeSkinRect : l.skinRect;
-  TRect part{state.Left + l.clientRect.Left, state.Top + l.clientRect.Top,
-             state.Left + l.clientRect.Right, state.Top + l.clientRect.Bottom};
-  int left = std::max(0, l.left - l.clientRect.Left);
-  int right = std::max(0, l.clientRect.Right + l.right - l.skinRect.Width());
+  // Only the picture's pixels can show: a client rectangle reaching past it takes none more.
+  const TRect part = l.clientRect.Offset(state.TopLeft())
+                         .Intersected({0, 0, l.picture->Width(), l.picture->Height()});
+  const int left = std::clamp(l.left - l.clientRect.Left, 0, part.Width());
+  const int right = std::clamp(l.clientRect.Right + l.right - l.skinRect.Width(), 0, part.Width());
   TBitmap image = BuildHStripImage(*l.picture, part, left, right, l.stretch, client.Width());
   if (!UseSkinFont()) {
     canvas.StretchDraw(client, image);
@@ -248,11 +250,7 @@ void TksSkinEdit::WndProc(TMessage& m) {
     case WM_NCCALCSIZE: {
       ReadSkinRecord();
       auto* params = reinterpret_cast<NCCALCSIZE_PARAMS*>(m.LParam);
-      TRect in = Insets();
-      TRect& r = params->rgrc[0];
-      r = {r.Left + in.Left, r.Top + in.Top, r.Right - in.Right, r.Bottom - in.Bottom};
-      r.Right = std::max(r.Right, r.Left);
-      r.Bottom = std::max(r.Bottom, r.Top);
+      params->rgrc[0] = InsetInside(params->rgrc[0], Insets());
       m.Result = 0;
       return;
     }

@@ -120,18 +120,20 @@ void TksSkinPageControl::ReadSkinRecord() {
   Look& l = *m_look;
   l.picture = m_skin.Data->ActivePicture(r->PictureIndex);
   l.background = m_skin.Data->ActivePicture(r->BGPictureIndex);
-  l.skinRect = r->SkinRect;
-  l.clientRect = r->ClientRect;
-  l.tabRect = r->TabRect;
-  l.activeTabRect = r->ActiveTabRect.IsEmpty() ? r->TabRect : r->ActiveTabRect;
-  l.focusTabRect = r->FocusTabRect.IsEmpty() ? l.activeTabRect : r->FocusTabRect;
-  l.mouseInTabRect = r->MouseInTabRect;
-  l.tabsBGRect = r->TabsBGRect;
-  l.geometry = {r->LeftTopPoint, r->RightTopPoint, r->LeftBottomPoint, r->RightBottomPoint,
-                r->ClientRect};
+  // Bounded, so that the sums and differences of the layout cannot overflow.
+  l.skinRect = BoundedSkinRect(r->SkinRect);
+  l.clientRect = BoundedSkinRect(r->ClientRect);
+  l.tabRect = BoundedSkinRect(r->TabRect);
+  l.activeTabRect = r->ActiveTabRect.IsEmpty() ? l.tabRect : BoundedSkinRect(r->ActiveTabRect);
+  l.focusTabRect = r->FocusTabRect.IsEmpty() ? l.activeTabRect : BoundedSkinRect(r->FocusTabRect);
+  l.mouseInTabRect = BoundedSkinRect(r->MouseInTabRect);
+  l.tabsBGRect = BoundedSkinRect(r->TabsBGRect);
+  l.geometry = {BoundedSkinPoint(r->LeftTopPoint), BoundedSkinPoint(r->RightTopPoint),
+                BoundedSkinPoint(r->LeftBottomPoint), BoundedSkinPoint(r->RightBottomPoint),
+                l.clientRect};
   l.stretch = {false, r->LeftStretch, r->TopStretch, r->RightStretch, r->BottomStretch};
-  l.tabLeftOffset = r->TabLeftOffset;
-  l.tabRightOffset = r->TabRightOffset;
+  l.tabLeftOffset = BoundedSkinValue(r->TabLeftOffset);
+  l.tabRightOffset = BoundedSkinValue(r->TabRightOffset);
   l.tabStretch = r->TabStretchEffect;
   l.font = SkinFont(r->Font);
   l.fontColor = r->Font.Color;
@@ -139,8 +141,8 @@ void TksSkinPageControl::ReadSkinRecord() {
   l.focusFontColor = r->FocusFontColor;
   l.mouseInFontColor = r->MouseInFontColor;
   l.showFocus = r->ShowFocus;
-  l.focusOffsetX = r->FocusOffsetX;
-  l.focusOffsetY = r->FocusOffsetY;
+  l.focusOffsetX = BoundedSkinValue(r->FocusOffsetX);
+  l.focusOffsetY = BoundedSkinValue(r->FocusOffsetY);
   l.updown = r->UpDown;
 }
 
@@ -285,9 +287,12 @@ void TksSkinPageControl::WndProc(TMessage& m) {
       ReadSkinRecord();
       if (m_skin.Skinned()) {
         const Look& l = *m_look;
-        *r = {l.clientRect.Left, r->Top + l.clientRect.Top - 6,
-              whole.Width() - (l.skinRect.Width() - l.clientRect.Right),
-              whole.Height() - (l.skinRect.Height() - l.clientRect.Bottom)};
+        const TRect page{l.clientRect.Left, r->Top + l.clientRect.Top - 6,
+                         whole.Width() - (l.skinRect.Width() - l.clientRect.Right),
+                         whole.Height() - (l.skinRect.Height() - l.clientRect.Bottom)};
+        // Whatever the skin's borders, the page stays inside the control.
+        *r = InsetInside(whole, {page.Left - whole.Left, page.Top - whole.Top,
+                                 whole.Right - page.Right, whole.Bottom - page.Bottom});
       } else {
         *r = {1, r->Top - 5, whole.Width() - 1, whole.Height() - 1};
       }
@@ -343,9 +348,11 @@ void TksSkinPageControl::Paint() {
 
 void TksSkinPageControl::DrawFrame(TCanvas& canvas, const TRect& area) {
   const Look& l = *m_look;
-  TRect f{area.Left - l.clientRect.Left, area.Top - l.clientRect.Top,
-          area.Right + l.skinRect.Width() - l.clientRect.Right,
-          area.Bottom + l.skinRect.Height() - l.clientRect.Bottom};
+  // The frame around the page, no larger than the control whatever the skin's borders.
+  const TRect f = TRect{area.Left - l.clientRect.Left, area.Top - l.clientRect.Top,
+                        area.Right + l.skinRect.Width() - l.clientRect.Right,
+                        area.Bottom + l.skinRect.Height() - l.clientRect.Bottom}
+                      .Intersected({0, 0, Width(), Height()});
   TksPieceGeometry resized =
       ResizedGeometry(l.geometry, l.skinRect.Width(), l.skinRect.Height(), f.Width(), f.Height());
   TksBorderStrips s = BuildBorderStrips(*l.picture, l.skinRect, l.geometry, resized, f.Width(),
@@ -366,7 +373,7 @@ void TksSkinPageControl::DrawTabs(TCanvas& canvas) {
   }
   const Look& l = *m_look;
   TRect area = DisplayRect();
-  const int stripHeight = std::max(0, area.Top - l.clientRect.Top);
+  const int stripHeight = std::clamp(area.Top - l.clientRect.Top, 0, std::max(0, Height()));
   if (stripHeight > 0 && Width() > 0) {
     TBitmap strip(Width(), stripHeight);
     if (m_tabsBGTransparent) {

@@ -36,7 +36,7 @@ void TksSkinPanel::ReadSkinRecord() {
   auto* r = m_skin.Record<TksDataSkinPanelControl>();
   if (r) {
     m_background = m_skin.Data->ActivePicture(r->BGPictureIndex);
-    m_captionRect = r->CaptionRect;
+    m_captionRect = BoundedSkinRect(r->CaptionRect);
     m_skinFont = SkinFont(r->Font);
     m_captionAlignment = r->Alignment;
   }

@@ -59,7 +59,7 @@ void TksSkinPasswordEdit::ReadSkinRecord() {
   TksSkinCustomControl::ReadSkinRecord();
   auto* r = m_skin.Record<TksDataSkinEditControl>();
   if (!r) return;
-  m_activeSkinRect = r->ActiveSkinRect.IsEmpty() ? r->SkinRect : r->ActiveSkinRect;
+  m_activeSkinRect = r->ActiveSkinRect.IsEmpty() ? m_skinRect : BoundedSkinRect(r->ActiveSkinRect);
   m_fontColor = r->Font.Color;
   m_activeFontColor = r->ActiveFontColor;
   m_disabledFontColor = r->DisabledFontColor;
@@ -75,7 +75,8 @@ TRect TksSkinPasswordEdit::TextArea() const {
   if (!m_skin.Skinned()) return {2, 2, Width() - 2, Height() - 2};
   TRect r = StretchedClient();
   if (!UseSkinFont()) r.Bottom += Height() - m_skinRect.Height();
-  return r;
+  // The marks are drawn inside the field whatever the skin's client rectangle says.
+  return r.Intersected({0, 0, Width(), Height()});
 }
 
 int TksSkinPasswordEdit::CellWidth() const {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/base/color.h"
+#include "skin/controls/skin_password_edit.h"
 #include "skin/data/resource_str_data.h"
 #include "skin/data/skin_data.h"
 #include "skin/menu/skin_menu.h"
@@ -226,6 +228,41 @@ TEST_F(SkinEditTest, TheContextMenuTakesItsCaptionsFromTheFramesSkinStrings) {
   data->SetResourceStrData(nullptr);
   EXPECT_EQ(captions(), (std::vector<std::string>{"Undo", "-", "Cut", "Copy", "Paste", "Delete",
                                                   "-", "Select All"}));
+}
+
+// A skin is outside input: a client rectangle reaching the ends of the int range
+// gives a strange field, never an overflow; the text area stays inside the field.
+TEST_F(SkinEditTest, ClientRectanglesAtTheEndsOfTheIntRangeKeepTheTextAreaInsideTheField) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const TRect hostile[] = {
+      {2, 2, kMax, 17}, {kMin, kMin, kMax, kMax}, {kMax, kMax, kMin, kMin}, {kMin, 2, 2, kMin}};
+  const TRect original = EditRecord().ClientRect;
+  for (const TRect& client : hostile) {
+    EditRecord().ClientRect = client;
+    auto* edit = Place<TksSkinEdit>({40, 40, 313, 58}, data);
+    edit->SetText("demo");
+    edit->SetFocus();
+    Settle();
+    session.driver.TypeText("x");
+    Settle();
+    const TRect inside = edit->ClientRect();
+    const TPoint origin =
+        edit->ClientToScreen({0, 0}) - OnScreen(*edit->Parent(), edit->BoundsRect().TopLeft());
+    EXPECT_GE(origin.X, 0) << client.Left;
+    EXPECT_GE(origin.Y, 0) << client.Left;
+    EXPECT_LE(origin.X + inside.Width(), edit->Width()) << client.Left;
+    EXPECT_LE(origin.Y + inside.Height(), edit->Height()) << client.Left;
+    // The password field reads the same record; a long text asks it to lay out many marks.
+    auto* password = Place<TksSkinPasswordEdit>({40, 70, 313, 91}, data);
+    password->SetText(std::string(3000, 'p'));
+    password->SetFocus();
+    Settle();
+    session.driver.PressKey(VK_END);
+    session.driver.TypeText("q");
+    Settle();
+    EXPECT_EQ(password->Text().size(), 3001u) << client.Left;
+  }
+  EditRecord().ClientRect = original;
 }
 
 int TextHeight(const TFont& font) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/base/color.h"
 #include "platform/window/api.h"
 #include "skin/controls/skin_edit.h"
@@ -305,6 +307,29 @@ TEST_F(PageControlTest, ATransparentTabStripShowsWhatLiesBehindIt) {
   pages->SetTabsBGTransparent(true);
   Settle();
   EXPECT_EQ(TabPixel(*pages, strip), face);
+}
+
+// A skin is outside input: a page rectangle reaching the ends of the int range
+// gives a strange control, never an overflow; the page stays inside the control.
+TEST_F(PageControlTest, PageRectanglesAtTheEndsOfTheIntRangeKeepThePageInsideTheControl) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const TRect hostile[] = {
+      {2, 2, kMax, 50}, {kMin, kMin, kMax, kMax}, {kMax, kMax, kMin, kMin}, {kMin, 2, 2, kMin}};
+  const TRect original = TabRecord().ClientRect;
+  for (const TRect& client : hostile) {
+    TabRecord().ClientRect = client;
+    TksSkinPageControl* pages = Pages(400, 2, data);
+    pages->SetActivePageIndex(1);
+    Settle();
+    const TRect page = pages->DisplayRect();
+    EXPECT_GE(page.Left, 0) << client.Left;
+    EXPECT_GE(page.Top, 0) << client.Left;
+    EXPECT_LE(page.Right, pages->Width()) << client.Left;
+    EXPECT_LE(page.Bottom, pages->Height()) << client.Left;
+    EXPECT_LE(page.Left, page.Right) << client.Left;
+    EXPECT_LE(page.Top, page.Bottom) << client.Left;
+  }
+  TabRecord().ClientRect = original;
 }
 
 }  // namespace

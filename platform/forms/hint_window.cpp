@@ -39,7 +39,9 @@ void THintWindow::ActivateHint(const TRect& rect, const std::string& text) {
     TCreateParams p;
     p.ClassName = "THintWindow";
     p.Style = WS_POPUP | WS_BORDER;
-    p.ExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+    // Transparent to the mouse: the pointer's events go to the window beneath,
+    // which keeps the hint it placed under the pointer.
+    p.ExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT;
     p.ClassStyle = CS_SAVEBITS | CS_DROPSHADOW;
     p.Bounds = rect;
     p.Background = Color;
@@ -62,6 +64,10 @@ void THintWindow::ActivateHint(const TRect& rect, const std::string& text) {
   sys.SetWindowPos(m_handle, HWND_TOPMOST, rect.Left, rect.Top, rect.Width(), rect.Height(),
                    SWP_NOACTIVATE | SWP_SHOWWINDOW);
   sys.InvalidateRect(m_handle, nullptr, true);
+  // Painted and on the screen at once: a window the desktop maps shows what
+  // lay beneath it until its first picture arrives.
+  sys.UpdateWindow(m_handle);
+  sys.PresentAll();
   if (!m_accessible) {
     HWND handle = m_handle;
     m_accessible.emplace(

@@ -495,6 +495,7 @@ HWND WindowTree::FindChildAt(HWND parent, TPoint clientPoint, bool enabledOnly) 
 HWND WindowTree::WindowFromPoint(TPoint screen) const {
   for (HWND t : m_topLevels) {
     if (!t->Visible() || t->Minimized || !ContainsScreenPoint(t, screen)) continue;
+    if (t->ExStyle & WS_EX_TRANSPARENT) continue;  // the mouse goes through it
     TPoint local = screen - t->Rect.TopLeft();
     if (!t->ClientInWindow.Contains(local)) return t;
     return FindChildAt(t, local - t->ClientInWindow.TopLeft(), true);

@@ -151,6 +151,33 @@ TEST_F(GridColumnMouseTest, AnOverlongTextShowsItsFitHintAtTheCell) {
   EXPECT_EQ(grid->GridHint(), nullptr);
 }
 
+TEST_F(GridColumnMouseTest, TheFitHintUnderThePointerStaysAndIsPaintedWhenShown) {
+  grid->SetCells(0, 2, u"a long text that needs more room than the column");
+  TRect cell = Layout().CellRect(*first, 2);
+  int presents = session.backend.PresentCount();
+  session.driver.MoveTo(grid->Handle(), {cell.Left + 10, cell.Top + 4});
+  // Shown and on the screen before the loop runs again.
+  ASSERT_NE(grid->GridHint(), nullptr);
+  HWND hint = grid->GridHint()->Handle();
+  EXPECT_GT(session.backend.PresentCount(), presents);
+  // The hint is transparent to the mouse: it lies under the pointer, yet the
+  // grid keeps it, and moves over it reach the grid, not the hint.
+  EXPECT_TRUE(hint->ExStyle & WS_EX_TRANSPARENT);
+  EXPECT_EQ(session.system.WindowFromPoint(session.driver.PointerPos()), grid->Handle());
+  for (int dx = 1; dx <= 6; ++dx) {
+    session.driver.MoveTo(grid->Handle(), {cell.Left + 10 + dx, cell.Top + 4});
+    Settle();
+    ASSERT_NE(grid->GridHint(), nullptr) << dx;
+    EXPECT_EQ(grid->GridHint()->Handle(), hint) << dx;
+  }
+  // The hint window shows its own text, not what lies beneath it.
+  TBitmap image = session.driver.WindowImage(hint);
+  int dark = 0;
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 2; x < image.Width() - 2; ++x) dark += (image.ScanLine(y)[x] & 0xFF) < 0x60;
+  EXPECT_GT(dark, 40);
+}
+
 TEST_F(GridColumnMouseTest, AColumnWithoutTheFitOptionShowsNoFitHint) {
   first->SetOptions(first->Options() - TColumnOption::coShowTextFitHint);
   grid->SetCells(0, 2, u"a long text that needs more room than the column");

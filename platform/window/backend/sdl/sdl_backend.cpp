@@ -300,6 +300,7 @@ void SdlBackend::MakeWindow(HWND hwnd, NativeWindow& native) {
   SDL_GetWindowSurface(window);
   SDL_SetWindowPosition(window, Physical(hwnd->Rect.Left), Physical(hwnd->Rect.Top));
   SDL_SetWindowHitTest(window, HitTestCallback, this);
+  if (hwnd->ExStyle & WS_EX_TRANSPARENT) SetX11InputTransparent(window);
   m_byId[SDL_GetWindowID(window)] = hwnd;
   JoinWindowGroup(hwnd, native);
   if (IsModalDialog(hwnd)) {

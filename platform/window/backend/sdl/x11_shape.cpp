@@ -32,4 +32,16 @@ bool SetX11WindowShape(SDL_Window* window, const std::vector<TRect>* rects) {
   return true;
 }
 
+bool SetX11InputTransparent(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  Display* display = info.info.x11.display;
+  // An empty input shape: the pointer sees through the window to the one below.
+  XShapeCombineRectangles(display, info.info.x11.window, ShapeInput, 0, 0, nullptr, 0, ShapeSet,
+                          Unsorted);
+  XFlush(display);
+  return true;
+}
+
 }  // namespace kx

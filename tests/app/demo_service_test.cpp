@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -97,6 +99,26 @@ TEST_F(DemoServiceTest, TheVersionProbeGetsItsStatusAndAWrongPasswordFails) {
   std::string refused = Get(http, "/login/kestrix.php?login=demo&pass=wrong");
   EXPECT_NE(refused.find("Failed"), std::string::npos);
   EXPECT_TRUE(http.Response.RawHeaders.AllValues("Set-Cookie").empty());
+}
+
+TEST_F(DemoServiceTest, AStoppingServiceServesNothingMoreOnAKeptConnection) {
+  TNetHTTP http;
+  EXPECT_EQ(Get(http, "/login/kestrix.php?login=demo&pass=demo"), service.Feed());
+  ASSERT_TRUE(http.Connected());
+  service.Stop();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // A request on the connection kept from before gets no feed: it is told
+  // that the service is going away, or the connection is closed under it.
+  try {
+    Get(http, "/login/kestrix.php?login=demo&pass=demo");
+    FAIL() << "a stopped service served the feed";
+  } catch (const ENetHTTPProtocolException& e) {
+    EXPECT_EQ(e.ErrorCode(), 503);
+  } catch (const ENetConnClosedGracefully&) {
+  } catch (const ENetSocketError& e) {
+    EXPECT_EQ(e.LastError(), ECONNREFUSED);
+  }
+  EXPECT_FALSE(http.Connected());
 }
 
 TEST_F(DemoServiceTest, TheLoginSetsASessionCookieThatTheFeedRequestCarries) {

@@ -109,6 +109,15 @@ int DemoService::NextUpdate(const std::string& cookieHeader) {
 
 void DemoService::Route() {
   m_server->set_logger(LogRequest);
+  // Once stopping, a request that arrives on a connection kept from before is
+  // told that the service is going away, and the connection ends with it.
+  m_server->set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
+    if (!m_stopped) return httplib::Server::HandlerResponse::Unhandled;
+    response.status = 503;
+    response.set_header("Connection", "close");
+    response.set_content("The service is stopping\r\n", "text/plain");
+    return httplib::Server::HandlerResponse::Handled;
+  });
   m_server->Get(kVersionPath, [this](const httplib::Request&, httplib::Response& response) {
     response.status = m_options.versionStatus;
     if (response.status >= 300 && response.status < 400) {

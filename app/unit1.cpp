@@ -1,5 +1,7 @@
 #include "app/unit1.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <exception>
 #include <new>
@@ -41,7 +43,27 @@ TForm1::TForm1(TComponent* owner)
   ConnectUserKeys();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  StopWatchingKeptConnection();
+}
+
+void TForm1::WatchKeptConnection() {
+  StopWatchingKeptConnection();
+  const int fd = NetHTTP1.KeptConnectionHandle();
+  if (fd < 0 || !WindowSystemExists()) return;
+  m_keptConnectionWatch = WindowSystem().Watches().Add(fd, POLLIN, [this] {
+    // Nothing is due between requests: the service closed the connection
+    // (or broke it), and the next request opens a fresh one.
+    StopWatchingKeptConnection();
+    NetHTTP1.Disconnect();
+  });
+}
+
+void TForm1::StopWatchingKeptConnection() {
+  if (!m_keptConnectionWatch) return;
+  if (WindowSystemExists()) WindowSystem().Watches().Remove(m_keptConnectionWatch);
+  m_keptConnectionWatch = 0;
+}
 
 void TForm1::FormCreate(TObject*) {
   // A file that cannot be read is reported once, after the window has been set
@@ -119,6 +141,8 @@ void TForm1::logbClick(TObject*) {
 
 TForm1::FeedResponse TForm1::RequestFeed() {
   FeedResponse response;
+  // The request may end the kept connection or open another.
+  StopWatchingKeptConnection();
   try {
     NetHTTP1.Get(LoginUrl(ServiceHost(), CurrentLogin, CurrentPassword), response.text);
   } catch (const ENetSocketError& e) {
@@ -135,6 +159,7 @@ TForm1::FeedResponse TForm1::RequestFeed() {
     // reports it, and the window goes on.
     throw Exception(e.what());
   }
+  WatchKeptConnection();
   return response;
 }
 

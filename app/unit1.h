@@ -114,6 +114,11 @@ class TForm1 : public TForm {
   void SelectMatchById(const std::u16string& id, int col, int topRow);
   void ClearMatchDetails();
   void ShowMatchDetails(int row);
+  // The connection kept for the next request is watched while idle: a service
+  // that closes it is noticed then, and the socket closed at once.
+  void WatchKeptConnection();
+  void StopWatchingKeptConnection();
+  int m_keptConnectionWatch = 0;
 };
 
 }  // namespace kx

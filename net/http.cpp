@@ -24,6 +24,10 @@ void TNetHTTP::Disconnect() {
   m_keepConnection = false;
 }
 
+int TNetHTTP::KeptConnectionHandle() const {
+  return m_io && m_keepConnection ? m_io->Stream().Handle() : -1;
+}
+
 std::string TNetHTTP::BuildRequestHead(const TNetURI& uri) {
   TNetHeaderList headers;
   const TNetHTTPRequest& r = Request;

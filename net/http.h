@@ -99,6 +99,11 @@ class TNetHTTP {
   TNetCookieManager* CookieManager() { return m_cookies.get(); }
   bool Connected() const { return m_io != nullptr; }
   void Disconnect();
+  // The descriptor of the connection kept for the next request (-1: none).
+  // Between requests nothing is due on it: when it turns readable, the peer
+  // has closed or broken it, and the owner should Disconnect rather than hold
+  // a dead socket until the next request.
+  int KeptConnectionHandle() const;
 
  private:
   std::string BuildRequestHead(const TNetURI& uri);

@@ -30,6 +30,7 @@ class NetIOHandler {
   explicit NetIOHandler(std::unique_ptr<NetStream> stream);
 
   NetStream& Stream() { return *m_stream; }
+  const NetStream& Stream() const { return *m_stream; }
   bool ClosedByPeer() const { return m_closed && m_begin == m_end; }
   std::size_t Buffered() const { return m_end - m_begin; }
 

@@ -34,6 +34,7 @@ class SocketStream : public NetStream {
     if (SocketResult r = m_socket.SetReceiveTimeout(timeoutMs); !r) throw ENetSocketError(r.error);
   }
   bool PeerClosed() override { return m_socket.PeerClosed(); }
+  int Handle() const override { return m_socket.Handle(); }
 
  private:
   TcpSocket m_socket;

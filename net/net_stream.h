@@ -22,6 +22,8 @@ class NetStream {
   // ENetReadTimeout. 0 waits without limit.
   virtual void SetSendTimeout(int timeoutMs) { (void)timeoutMs; }
   virtual bool PeerClosed() = 0;
+  // The descriptor a loop can watch for the peer's doing (-1: none).
+  virtual int Handle() const { return -1; }
 };
 
 // Opens streams to a host and port.

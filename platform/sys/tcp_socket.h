@@ -43,6 +43,8 @@ class TcpSocket {
   // True when the peer has closed its side and nothing is left to read.
   bool PeerClosed();
   void Close();
+  // The descriptor, for a loop to watch (-1 when closed).
+  int Handle() const { return m_fd; }
 
  private:
   int m_fd = -1;

@@ -2,12 +2,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/unit1.h"
@@ -237,6 +242,58 @@ TEST_F(LoginFlowTest, TheWindowCannotBeResizedOrMaximized) {
   Settle();
   EXPECT_EQ(GetWindowRect(h), before);
   EXPECT_FALSE(form->ksSkinFrame1->FindObject("maxanimate")->Enabled);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// A service that keeps the connection open after each answer, closes it once
+// idle after the login's two requests, then goes away altogether.
+TEST_F(LoginFlowTest, AKeptConnectionTheServiceClosesIsClosedAndF5SaysTheServiceIsGone) {
+  std::atomic<int> answered{0};
+  std::atomic<bool> closed{false};
+  auto server = std::make_unique<test::LoopbackServer>([&](test::LoopbackServer::Connection& c) {
+    for (;;) {
+      std::string head = c.ReadHead();
+      if (head.empty()) return;
+      c.Send("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(std::strlen(kFeed)) +
+             "\r\n\r\n" + kFeed);
+      if (++answered == 2) break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    c.Close();
+    closed = true;
+  });
+  const std::string host = "127.0.0.1:" + std::to_string(server->Port());
+  Open(host);
+  form->ProbeVersion = [](const std::string&) {
+    return VersionProbe{VersionProbe::Answer::Served, ""};
+  };
+  Login("demo", "demo");
+  ASSERT_EQ(VisibleTabs(), Tabs{"Football"});
+  ASSERT_EQ(answered, 2);
+  EXPECT_TRUE(form->NetHTTP1.Connected());
+  for (int i = 0; i < 200 && !closed; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // The loop notices the closed connection while idle and closes its end.
+  for (int i = 0; i < 200 && form->NetHTTP1.Connected(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Settle();
+  }
+  EXPECT_FALSE(form->NetHTTP1.Connected());
+  // Gone: the first F5 says so.
+  server.reset();
+  messages.clear();
+  session.driver.PressKey(VK_F1 + 4);  // F5
+  Settle();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("The service " + host + " cannot be reached: Connection refused", 0),
+            0u)
+      << messages[0];
+  EXPECT_EQ(form->NG->RowCount(), 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "loopback_server.h"
@@ -52,6 +53,30 @@ TEST(HttpSocketTest, KeptConnectionClosedByThePeerIsReopened) {
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(http.Get(server.Url("/b")), "hello");
   EXPECT_EQ(server.Accepted(), 2);
+}
+
+TEST(HttpSocketTest, AKeptConnectionToAServerThatWentAwayFailsAsRefused) {
+  std::atomic<bool> closed{false};
+  auto server = std::make_unique<LoopbackServer>([&](LoopbackServer::Connection& c) {
+    c.ReadHead();
+    c.Send(kOk);
+    c.Close();
+    closed = true;
+  });
+  const std::string url = server->Url("/a");
+  TNetHTTP http;
+  EXPECT_EQ(http.Get(url), "hello");
+  for (int i = 0; i < 200 && !closed; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  server.reset();  // nobody listens on the port any more
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The first request after says why: the connection is refused.
+  try {
+    http.Get(url);
+    FAIL() << "the request succeeded";
+  } catch (const ENetSocketError& e) {
+    EXPECT_EQ(e.LastError(), ECONNREFUSED);
+  }
 }
 
 TEST(HttpSocketTest, SilentServerHitsTheReadTimeout) {

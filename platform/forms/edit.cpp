@@ -323,6 +323,16 @@ bool TCustomEdit::HandleEditMessage(TMessage& m) {
 
 void TCustomEdit::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   TWinControl::MouseDown(button, shift, x, y);
+  if (button == TMouseButton::mbRight) {
+    // The field takes the focus before its menu opens, so that the menu's
+    // commands and the keys after it act on the field the user sees them for.
+    if (!Focused() && CanFocus()) {
+      m_focusedByMouse = true;
+      SetFocus();
+      m_focusedByMouse = false;
+    }
+    return;
+  }
   if (button != TMouseButton::mbLeft) return;
   if (shift & ssDouble) {
     int at = PositionAt(x);

@@ -211,6 +211,22 @@ TEST_F(MainWindowTest, ARightClickInTheLoginFieldOpensTheSkinnedMenu) {
   EXPECT_FALSE(menu.Visible());
 }
 
+TEST_F(MainWindowTest, ARightClickGivesTheFieldTheFocusBeforeItsMenuOpens) {
+  session.driver.Click(On(*form->passedit, {30, 8}));
+  session.driver.TypeText("pw");
+  ASSERT_EQ(GetFocus(), form->passedit->Handle());
+  session.driver.Click(On(*form->loginedit, {30, 8}), 1);
+  Settle();
+  ASSERT_TRUE(form->ksSkinFrame1->SkinMenu().Visible());
+  EXPECT_EQ(GetFocus(), form->loginedit->Handle());
+  session.driver.PressKey(VK_ESCAPE);
+  Settle();
+  // The keys go to the field whose menu it was; the other keeps its text.
+  session.driver.TypeText("demo");
+  EXPECT_EQ(form->loginedit->Caption(), "demo");
+  EXPECT_EQ(form->passedit->Text(), "pw");
+}
+
 TEST_F(MainWindowTest, AnotherProgramTakingTheKeyboardAndGivingItBackKeepsTheLoginFieldFocused) {
   session.driver.Click(On(*form->loginedit, {30, 8}));
   session.driver.TypeText("de");

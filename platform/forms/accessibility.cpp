@@ -129,6 +129,19 @@ void Accessibility::Raise(const AccessibleEvent& event) {
   }
 }
 
+void Accessibility::AnnounceWhereTheUserIs() {
+  if (!Listening()) return;
+  for (AccessiblePtr& window : TopLevelWindows()) {
+    if (window->States().Has(AccessibleState::Active)) {
+      Raise({.Kind = AccessibleEventKind::WindowActivated, .Source = std::move(window)});
+      break;
+    }
+  }
+  if (AccessiblePtr focus = Focus()) {
+    Raise({.Kind = AccessibleEventKind::FocusChanged, .Source = std::move(focus)});
+  }
+}
+
 void Accessibility::RaiseFor(AccessibleEventKind kind,
                              const std::function<AccessiblePtr()>& source) {
   if (!Listening()) return;

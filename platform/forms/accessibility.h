@@ -107,6 +107,11 @@ class Accessibility {
   bool Listening() const { return !m_observers.empty(); }
   // Passes the event to every observer (in subscription order).
   void Raise(const AccessibleEvent& event);
+  // Tells the observers where the user is now: the active window is activated
+  // and the focused object takes the focus. For a reader that begins to listen
+  // after the program started, which would otherwise stay silent until the
+  // focus next moved.
+  void AnnounceWhereTheUserIs();
 
   // Shorthands that do nothing while nobody listens; source is asked for only then.
   void RaiseFor(AccessibleEventKind kind, const std::function<AccessiblePtr()>& source);

@@ -235,6 +235,24 @@ TEST_F(AccessibleTest, FocusNameEnablingVisibilityAndActivationAreNotified) {
   EXPECT_TRUE(log.Saw(AccessibleEventKind::WindowDestroyed, form->GetAccessible()));
 }
 
+// A reader that starts after the program hears where the user is at once,
+// not only at the next move of the focus.
+TEST_F(AccessibleTest, AReaderThatBeginsLateIsToldTheActiveWindowAndTheFocus) {
+  Field("First", 10);
+  TWinControl* second = Field("Second", 100);
+  form->Show();
+  second->SetFocus();
+  Screen().Accessibility().AnnounceWhereTheUserIs();  // nobody listens: nothing to do
+  EventLog log;
+  EXPECT_TRUE(log.events.empty());
+  Screen().Accessibility().AnnounceWhereTheUserIs();
+  ASSERT_EQ(log.events.size(), 2u);
+  EXPECT_EQ(log.events[0].Kind, AccessibleEventKind::WindowActivated);
+  EXPECT_EQ(log.events[0].Source, form->GetAccessible());
+  EXPECT_EQ(log.events[1].Kind, AccessibleEventKind::FocusChanged);
+  EXPECT_EQ(log.events[1].Source, second->GetAccessible());
+}
+
 TEST_F(AccessibleTest, AMessageBoxIsAnAlertWithItsTextAndAnOkButtonThatAnswersIt) {
   EventLog log;
   AccessiblePtr box;

@@ -195,6 +195,8 @@ class AccessibilityBridge::Impl {
     if (wanted == m_subscribed) return;
     if (wanted) {
       m_model.Subscribe(m_events.get());
+      // A reader that starts listening now learns where the user already is.
+      m_model.AnnounceWhereTheUserIs();
     } else {
       m_model.Unsubscribe(m_events.get());
     }

@@ -138,6 +138,10 @@ void Accessibility::AnnounceWhereTheUserIs() {
     }
   }
   if (AccessiblePtr focus = Focus()) {
+    Raise({.Kind = AccessibleEventKind::StateChanged,
+           .Source = focus,
+           .State = AccessibleState::Focused,
+           .StateValue = true});
     Raise({.Kind = AccessibleEventKind::FocusChanged, .Source = std::move(focus)});
   }
 }

@@ -108,9 +108,9 @@ class Accessibility {
   // Passes the event to every observer (in subscription order).
   void Raise(const AccessibleEvent& event);
   // Tells the observers where the user is now: the active window is activated
-  // and the focused object takes the focus. For a reader that begins to listen
-  // after the program started, which would otherwise stay silent until the
-  // focus next moved.
+  // and the focused object takes the focus (its focused state, then the focus). For a reader that
+  // begins to listen after the program started, which would otherwise stay silent until the focus
+  // next moved.
   void AnnounceWhereTheUserIs();
 
   // Shorthands that do nothing while nobody listens; source is asked for only then.

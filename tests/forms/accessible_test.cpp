@@ -246,11 +246,12 @@ TEST_F(AccessibleTest, AReaderThatBeginsLateIsToldTheActiveWindowAndTheFocus) {
   EventLog log;
   EXPECT_TRUE(log.events.empty());
   Screen().Accessibility().AnnounceWhereTheUserIs();
-  ASSERT_EQ(log.events.size(), 2u);
+  ASSERT_EQ(log.events.size(), 3u);
   EXPECT_EQ(log.events[0].Kind, AccessibleEventKind::WindowActivated);
   EXPECT_EQ(log.events[0].Source, form->GetAccessible());
-  EXPECT_EQ(log.events[1].Kind, AccessibleEventKind::FocusChanged);
-  EXPECT_EQ(log.events[1].Source, second->GetAccessible());
+  EXPECT_TRUE(log.SawState(second->GetAccessible(), AccessibleState::Focused, true));
+  EXPECT_EQ(log.events[2].Kind, AccessibleEventKind::FocusChanged);
+  EXPECT_EQ(log.events[2].Source, second->GetAccessible());
 }
 
 TEST_F(AccessibleTest, AMessageBoxIsAnAlertWithItsTextAndAnOkButtonThatAnswersIt) {

@@ -158,6 +158,10 @@ int Utf8CharCount(std::string_view text) {
   return count;
 }
 
+std::string_view FirstLine(std::string_view text) {
+  return text.substr(0, text.find_first_of("\r\n"));
+}
+
 std::string CodePointToUtf8(char32_t codePoint) {
   std::string out;
   if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) codePoint = 0xFFFD;

@@ -33,6 +33,8 @@ std::size_t Utf8CharSize(std::string_view text, std::size_t pos);
 // The byte offset of every character of text, followed by text's size.
 std::vector<std::size_t> Utf8CharStarts(std::string_view text);
 int Utf8CharCount(std::string_view text);
+// text up to its first line break (CR or LF): what a one-line field takes of a paste.
+std::string_view FirstLine(std::string_view text);
 // One code point as UTF-8 (surrogates and values past U+10FFFF as U+FFFD).
 std::string CodePointToUtf8(char32_t codePoint);
 // Decodes UTF-16 to code points; unpaired surrogates become U+FFFD.

@@ -268,9 +268,8 @@ bool TCustomEdit::HandleEditMessage(TMessage& m) {
       return true;
     case WM_PASTE:
       if (!m_readOnly && WindowSystem().HasClipboardText()) {
-        std::string text = WindowSystem().GetClipboardUtf8();
-        text = text.substr(0, text.find_first_of("\r\n"));
-        Modify(m_buffer.ReplaceSelection(text));
+        const std::string text = WindowSystem().GetClipboardUtf8();
+        Modify(m_buffer.ReplaceSelection(std::string(FirstLine(text))));
       }
       return true;
     case WM_CLEAR:

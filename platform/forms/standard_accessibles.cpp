@@ -76,10 +76,6 @@ std::string CharacterSlice(std::string_view text, int start, int end) {
   return std::string(text.substr(from, starts[static_cast<std::size_t>(end)] - from));
 }
 
-int CharacterCountOf(std::string_view text) {
-  return static_cast<int>(Utf8CharStarts(text).size()) - 1;
-}
-
 }  // namespace
 
 LabelAccessible::LabelAccessible(TControl& control, AccessibleRole role, StaticTextAccess access,
@@ -97,7 +93,7 @@ void LabelAccessible::ReportTextChanged(TControl& control) {
   Accessibility& accessibility = Screen().Accessibility();
   if (now == before || !accessibility.Listening()) return;
   // A label has no caret: an edit in a run of equal characters is placed at its end.
-  TextEdit edit = SmallestTextEdit(before, now, CharacterCountOf(now));
+  TextEdit edit = SmallestTextEdit(before, now, Utf8CharCount(now));
   accessibility.Raise(
       {.Kind = AccessibleEventKind::TextChanged,
        .Source = label->shared_from_this(),
@@ -108,13 +104,13 @@ void LabelAccessible::ReportTextChanged(TControl& control) {
 }
 
 int LabelAccessible::CharacterCount() const {
-  return Defunct() ? 0 : CharacterCountOf(m_access.Text());
+  return Defunct() ? 0 : Utf8CharCount(m_access.Text());
 }
 
 std::string LabelAccessible::GetText(int start, int end) const {
   if (Defunct()) return {};
   std::string text = m_access.Text();
-  auto [from, to] = ClampedRange(start, end, CharacterCountOf(text));
+  auto [from, to] = ClampedRange(start, end, Utf8CharCount(text));
   return CharacterSlice(text, from, to);
 }
 
@@ -340,8 +336,8 @@ bool TextFieldAccessible::CutText(int start, int end) {
 bool TextFieldAccessible::PasteText(int position) {
   if (!CanEdit() || !WindowSystemExists() || !WindowSystem().HasClipboardText()) return false;
   // As the user's paste: the first line only, within the field's limit.
-  std::string text = WindowSystem().GetClipboardUtf8();
-  text = text.substr(0, text.find_first_of("\r\n"));
+  const std::string clipboard = WindowSystem().GetClipboardUtf8();
+  const std::string text(FirstLine(clipboard));
   if (text.empty()) return false;
   std::string before = Buffer().Text();
   int at = Clamp(position);

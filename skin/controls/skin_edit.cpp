@@ -344,21 +344,6 @@ void TksSkinEdit::SetEnabled(bool enabled) {
   Invalidate();
 }
 
-namespace {
-
-// The strings of the skin that the form's frame shows; none without a skinned frame.
-const TksResourceStrData* FrameStrings(const TCustomForm* form) {
-  if (!form) return nullptr;
-  for (TComponent* c : form->Components()) {
-    if (auto* frame = dynamic_cast<TksSkinFrame*>(c)) {
-      return frame->SkinData() ? frame->SkinData()->ResourceStrData() : nullptr;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void TksSkinEdit::ContextPopup(int x, int y, bool& handled) {
   TWinControl::ContextPopup(x, y, handled);  // OnContextPopup
   if (handled || PopupMenu) return;
@@ -368,8 +353,11 @@ void TksSkinEdit::ContextPopup(int x, int y, bool& handled) {
   for (TControl* p = Parent(); p; p = p->Parent()) {
     if (auto* form = dynamic_cast<TCustomForm*>(p)) m_menu->PopupForm = form;
   }
-  // The captions are the texts of the window's skin, which may differ from the field's own.
-  const TksResourceStrData* strings = FrameStrings(m_menu->PopupForm);
+  // The captions are the texts of the skin of the frame that shows the menu,
+  // which may differ from the field's own.
+  const auto* frame = dynamic_cast<const TksSkinFrame*>(m_menu->FindHost());
+  const TksResourceStrData* strings =
+      frame && frame->SkinData() ? frame->SkinData()->ResourceStrData() : nullptr;
   auto caption = [strings](const char* key, const char* fallback) {
     return SkinString(strings, key, fallback);
   };

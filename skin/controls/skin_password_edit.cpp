@@ -295,9 +295,9 @@ void TksSkinPasswordEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
       // Paste: Ctrl+V or Shift+Insert, each alone.
       if (key == 'V' ? (ctrl && !shifted && !alt) : (shifted && !ctrl && !alt)) {
         // Only the first line: a password copied with its line break is the password.
-        std::string clipboard = WindowSystem().GetClipboardUtf8();
-        clipboard = clipboard.substr(0, clipboard.find_first_of("\r\n"));
-        if (!clipboard.empty()) Insert(clipboard);  // an empty clipboard pastes nothing
+        const std::string clipboard = WindowSystem().GetClipboardUtf8();
+        const std::string line(FirstLine(clipboard));
+        if (!line.empty()) Insert(line);  // an empty clipboard pastes nothing
         key = 0;
       }
       return;

@@ -26,13 +26,13 @@ class TksSkinPopupMenu : public TPopupMenu {
   void Popup(int x, int y) override;
   // The same for a control's context menu: the control hears when it closes.
   void PopupAsContext(TControl& control, int x, int y);
+  // The frame that shows the menu: on PopupForm, else on the owner or its owner when a form.
+  TksSkinMenuHost* FindHost() const;
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
 
  private:
-  // The frame that shows the menu: on PopupForm, else on the owner or its owner when a form.
-  TksSkinMenuHost* FindHost() const;
   void Show(TControl* control, int x, int y);
 
   TksSkinData* m_skinData = nullptr;

@@ -35,7 +35,7 @@ void GetApplication(Call& c) {
 
 void GetAttributes(Call& c) {
   Check(sd_bus_message_open_container(c.Reply, 'a', "{ss}"), "a{ss}");
-  c.Write("{ss}", "toolkit", "Kestrix");
+  c.Write("{ss}", "toolkit", kToolkitName);
   Check(sd_bus_message_close_container(c.Reply), "a{ss}");
 }
 

@@ -1,5 +1,6 @@
 // org.a11y.atspi.Application: the root object's toolkit and the id the registry gives it.
 #include "platform/a11y/atspi/interfaces.h"
+#include "platform/a11y/atspi/vocabulary.h"
 
 namespace kx::atspi {
 
@@ -12,7 +13,7 @@ void GetLocale(Call& c) {
 }
 
 void WriteToolkitName(Call& c) {
-  c.Write("s", "Kestrix");
+  c.Write("s", kToolkitName);
 }
 void WriteVersion(Call& c) {
   c.WriteString(c.Context.ToolkitVersion());

@@ -150,7 +150,7 @@ bool InterfacesMatch(const MatchRule& rule, Accessible& object) {
 bool AttributesMatch(const MatchRule& rule) {
   std::size_t had = static_cast<std::size_t>(
       std::count_if(rule.Attributes.begin(), rule.Attributes.end(), [](const auto& attribute) {
-        return attribute.first == "toolkit" && attribute.second == "Kestrix";
+        return attribute.first == "toolkit" && attribute.second == kToolkitName;
       }));
   return Matches(rule.AttributeMatch, rule.Attributes.size(), had);
 }

@@ -7,6 +7,9 @@
 
 namespace kx::atspi {
 
+// The toolkit the objects name as theirs (attribute "toolkit", the application's ToolkitName).
+inline constexpr const char* kToolkitName = "Kestrix";
+
 // The numbers and names the desktop's accessibility protocol gives the
 // model's roles, states and relations.
 struct RoleInfo {

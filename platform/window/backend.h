@@ -13,6 +13,17 @@ namespace kx {
 
 class TWindowSystem;
 
+// A key as the desktop describes it, for a screen reader that watches the keys:
+// on X11 the keysym, the keycode, the modifier mask before the key, the server's
+// time and the keysym's name. A keysym of 0 means the backend cannot tell.
+struct DesktopKey {
+  std::uint32_t keysym = 0;
+  std::uint32_t keycode = 0;
+  std::uint32_t modifiers = 0;
+  std::uint32_t time = 0;
+  std::string name;
+};
+
 // Raw input as a backend or the test driver reports it, routed when it is read.
 struct RawInput {
   enum class Kind { MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Char, MouseLeft };
@@ -26,6 +37,7 @@ struct RawInput {
   int vk = 0;
   char32_t ch = 0;  // a whole character (code point) for Kind::Char
   bool noTranslate = false;
+  DesktopKey desktop;  // KeyDown and KeyUp
 
   // The button of a ButtonDown or ButtonUp; a number the platform does not
   // know counts as the left button.

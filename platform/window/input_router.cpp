@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "platform/window/key_snooper.h"
 #include "platform/window/window_system.h"
 
 namespace kx {
@@ -64,10 +65,61 @@ void InputRouter::QueueInput(const RawInput& input) {
 }
 
 bool InputRouter::RouteNextInput(TMsg& out) {
-  if (m_input.empty()) return false;
-  RawInput raw = m_input.front();
+  if (m_input.empty() || HeldBySnooper()) return false;
+  m_snooping.passed = false;
+  RawInput raw = std::move(m_input.front());
   m_input.pop_front();
   return RouteInput(raw, out);
+}
+
+// Offers the oldest input, when it is a key the desktop described, to the
+// snooper; true while the snooper holds it.
+bool InputRouter::HeldBySnooper() {
+  if (m_snooping.holding) return true;
+  const RawInput& front = m_input.front();
+  bool key = front.kind == RawInput::Kind::KeyDown || front.kind == RawInput::Kind::KeyUp;
+  if (!m_snooping.snooper || m_snooping.passed || !key || front.desktop.keysym == 0) return false;
+  std::u32string typed;
+  for (auto it = std::next(m_input.begin());
+       front.kind == RawInput::Kind::KeyDown && it != m_input.end() &&
+       it->kind == RawInput::Kind::Char;
+       ++it) {
+    typed += it->ch;
+  }
+  if (!m_snooping.snooper->OfferKey(front, typed)) return false;
+  m_snooping.holding = true;
+  m_snooping.deadline = m_system.Clock().Now() + kKeyHoldLimitMs;
+  return true;
+}
+
+void InputRouter::SetKeySnooper(KeySnooper* snooper) {
+  if (m_snooping.holding) DecideHeldKey(false);
+  m_snooping.snooper = snooper;
+}
+
+void InputRouter::DecideHeldKey(bool consumed) {
+  if (!m_snooping.holding) return;
+  m_snooping.holding = false;
+  if (!consumed) {
+    m_snooping.passed = true;
+  } else {
+    bool press = m_input.front().kind == RawInput::Kind::KeyDown;
+    m_input.pop_front();
+    while (press && !m_input.empty() && m_input.front().kind == RawInput::Kind::Char)
+      m_input.pop_front();
+  }
+  m_system.Backend().WakeUp();
+}
+
+std::optional<std::uint32_t> InputRouter::HeldKeyDeadline() const {
+  if (!m_snooping.holding) return std::nullopt;
+  return m_snooping.deadline;
+}
+
+void InputRouter::ExpireHeldKey(std::uint32_t now) {
+  if (!m_snooping.holding || static_cast<std::int32_t>(now - m_snooping.deadline) < 0) return;
+  DecideHeldKey(false);
+  if (m_snooping.snooper) m_snooping.snooper->HeldKeyTimedOut();
 }
 
 void InputRouter::DropCapture(HWND hwnd) {
@@ -346,6 +398,8 @@ bool InputRouter::RouteMouse(const RawInput& input, TMsg& out) {
 bool InputRouter::RouteKey(const RawInput& input, TMsg& out) {
   using Kind = RawInput::Kind;
   int vk = input.vk & 0xFF;
+  // A key the program has no name for was only there for the snooper.
+  if (input.kind != Kind::Char && vk == 0) return false;
   bool repeat = false;
   if (input.kind == Kind::KeyDown) {
     repeat = m_keyDown[vk];

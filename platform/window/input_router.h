@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "platform/window/backend.h"
@@ -10,6 +11,7 @@
 
 namespace kx {
 
+class KeySnooper;
 class TWindowSystem;
 
 // Input routing: the raw input queue, the keyboard state, the pointer and its
@@ -21,7 +23,8 @@ class InputRouter {
   InputRouter& operator=(const InputRouter&) = delete;
 
   void QueueInput(const RawInput& input);
-  bool InputPending() const { return !m_input.empty(); }
+  // Input that can be routed now: none while a snooper holds a key.
+  bool InputPending() const { return !m_input.empty() && !m_snooping.holding; }
   HWND SetCapture(HWND hwnd);
   bool ReleaseCapture();
   HWND GetCapture() const { return m_capture; }
@@ -62,6 +65,20 @@ class InputRouter {
   // Forgets a destroyed window; when it was active, the next top-level window is activated.
   void ForgetWindow(HWND hwnd);
 
+  // How long a held key waits for its snooper's answer before it goes on.
+  static constexpr std::uint32_t kKeyHoldLimitMs = 1000;
+  // Offers each key that the desktop described to the snooper first (nullptr:
+  // none). A key held when the snooper goes away goes on to the program.
+  void SetKeySnooper(KeySnooper* snooper);
+  // The snooper's answer for the key it holds: a consumed key, and the
+  // characters a consumed press typed, never reach a window.
+  void DecideHeldKey(bool consumed);
+  bool HoldingKey() const { return m_snooping.holding; }
+  // When the held key goes on unanswered.
+  std::optional<std::uint32_t> HeldKeyDeadline() const;
+  // Lets a held key whose time ran out go on.
+  void ExpireHeldKey(std::uint32_t now);
+
  private:
   struct ClickMemory {
     HWND hwnd = nullptr;
@@ -76,6 +93,14 @@ class InputRouter {
     bool nonClient = false;
   };
 
+  struct Snooping {
+    KeySnooper* snooper = nullptr;
+    bool holding = false;  // the oldest input waits for the snooper's answer
+    bool passed = false;   // the oldest input was offered and goes on
+    std::uint32_t deadline = 0;
+  };
+
+  bool HeldBySnooper();
   bool RouteInput(const RawInput& input, TMsg& out);
   bool RouteMouse(const RawInput& input, TMsg& out);
   bool RouteKey(const RawInput& input, TMsg& out);
@@ -86,6 +111,7 @@ class InputRouter {
 
   TWindowSystem& m_system;
   std::deque<RawInput> m_input;
+  Snooping m_snooping;
   HWND m_focus = nullptr;
   HWND m_active = nullptr;
   HWND m_capture = nullptr;

@@ -135,6 +135,7 @@ std::optional<std::uint32_t> MessageQueue::NextDeadline() const {
   for (const TimerEntry& t : m_timers) consider(t.due);
   if (auto blink = m_system.CaretPart().NextBlink()) consider(*blink);
   if (auto repeat = m_system.Bars().NextRepeat()) consider(*repeat);
+  if (auto held = m_system.Input().HeldKeyDeadline()) consider(*held);
   return best;
 }
 
@@ -142,6 +143,7 @@ void MessageQueue::RunInternalTimers() {
   std::uint32_t now = m_system.Clock().Now();
   m_system.CaretPart().Blink(now);
   m_system.Bars().RepeatIfDue(now);
+  m_system.Input().ExpireHeldKey(now);
 }
 
 LRESULT MessageQueue::DispatchMessage(const TMsg& msg) {

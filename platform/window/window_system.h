@@ -213,6 +213,10 @@ class TWindowSystem {
   std::u16string GetClipboardText() const { return Utf8ToUtf16(GetClipboardUtf8()); }
   bool HasClipboardText() const { return m_input.HasClipboardText(); }
   WPARAM MouseKeyState() const { return m_input.MouseKeyState(); }
+  // A screen reader's look at each key before the windows get it (InputRouter).
+  void SetKeySnooper(KeySnooper* snooper) { m_input.SetKeySnooper(snooper); }
+  void DecideHeldKey(bool consumed) { m_input.DecideHeldKey(consumed); }
+  bool HoldingKey() const { return m_input.HoldingKey(); }
 
   // --- caret
   bool CreateCaret(HWND hwnd, int width, int height) {

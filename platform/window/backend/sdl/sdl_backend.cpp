@@ -566,6 +566,9 @@ TPoint SdlBackend::ToScreen(unsigned windowId, int x, int y) const {
 
 void SdlBackend::Handle(const SDL_Event& e) {
   if (!m_system) return;
+  // SDL reports the X event first, then its own key event for it, if any.
+  std::optional<PendingDesktopKey> desktopKey;
+  desktopKey.swap(m_desktopKey);
   RawInput in;
   switch (e.type) {
     case SDL_MOUSEMOTION:
@@ -592,7 +595,10 @@ void SdlBackend::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       in.vk = VirtualKeyFromSdl(e.key.keysym.sym);
-      if (!in.vk) break;
+      if (desktopKey && desktopKey->press == (e.type == SDL_KEYDOWN))
+        in.desktop = std::move(desktopKey->key);
+      // A key the program has no name for still goes to a screen reader.
+      if (!in.vk && !in.desktop.keysym) break;
       in.kind = e.type == SDL_KEYDOWN ? RawInput::Kind::KeyDown : RawInput::Kind::KeyUp;
       bool chord = (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
       in.noTranslate = MakesText(in.vk) && !chord;
@@ -653,9 +659,12 @@ void SdlBackend::Handle(const SDL_Event& e) {
       }
       break;
     }
-    case SDL_SYSWMEVENT:
+    case SDL_SYSWMEVENT: {
       CancelX11MoveOnRelease(*e.syswm.msg);
+      PendingDesktopKey pending;
+      if (DescribeX11Key(*e.syswm.msg, pending.key, pending.press)) m_desktopKey = pending;
       break;
+    }
     case SDL_QUIT:
       m_system->PostQuitMessage(0);
       break;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/window/backend.h"
@@ -97,6 +98,12 @@ class SdlBackend final : public WindowBackend {
   HWND m_groupLeader = nullptr;
   // One of our windows lost the keyboard in the events being handled.
   bool m_focusLost = false;
+  // The X key event that SDL reported just before its key event.
+  struct PendingDesktopKey {
+    bool press = false;
+    DesktopKey key;
+  };
+  std::optional<PendingDesktopKey> m_desktopKey;
   // Every window is presented at this integer scale (high-DPI screens); the
   // window system sees logical pixels, the display physical ones.
   int m_scale = 1;

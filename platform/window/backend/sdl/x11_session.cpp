@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/window/backend.h"
+
 namespace kx {
 
 namespace {
@@ -146,6 +148,24 @@ void CancelX11MoveOnRelease(const SDL_SysWMmsg& message) {
   XSendEvent(display, DefaultRootWindow(display), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &cancel);
   XFlush(display);
+}
+
+bool DescribeX11Key(const SDL_SysWMmsg& message, DesktopKey& key, bool& press) {
+  if (message.subsystem != SDL_SYSWM_X11) return false;
+  XEvent event = message.msg.x11.event;
+  if (event.type != KeyPress && event.type != KeyRelease) return false;
+  KeySym keysym = NoSymbol;
+  char text[16];
+  XLookupString(&event.xkey, text, sizeof text, &keysym, nullptr);
+  const char* name = keysym != NoSymbol ? XKeysymToString(keysym) : nullptr;
+  if (!name) return false;
+  press = event.type == KeyPress;
+  key.keysym = static_cast<std::uint32_t>(keysym);
+  key.keycode = event.xkey.keycode;
+  key.modifiers = event.xkey.state;
+  key.time = static_cast<std::uint32_t>(event.xkey.time);
+  key.name = name;
+  return true;
 }
 
 }  // namespace kx

@@ -5,6 +5,8 @@ struct SDL_SysWMmsg;
 
 namespace kx {
 
+struct DesktopKey;
+
 // The X connection's socket behind SDL's windows, for waiting on it; -1 off X11.
 int X11ConnectionNumber(SDL_Window* window);
 
@@ -47,5 +49,11 @@ void SetX11WindowGroup(SDL_Window* window, SDL_Window* leader);
 // withdrawal never ends a real one. Other messages are left alone; nothing
 // happens off X11.
 void CancelX11MoveOnRelease(const SDL_SysWMmsg& message);
+
+// The key of an X KeyPress or KeyRelease as the desktop names it: keysym (with
+// the shift level applied), keycode, the modifier mask before the key, the
+// server's time and the keysym's name; `press` tells which of the two it is.
+// False for other messages, keys without a keysym, and off X11.
+bool DescribeX11Key(const SDL_SysWMmsg& message, DesktopKey& key, bool& press);
 
 }  // namespace kx

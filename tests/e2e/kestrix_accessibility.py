@@ -184,6 +184,35 @@ check(edits == [("text-changed:insert", 0, 1, "a"), ("text-caret-moved", 1, 0, "
       "typing and deleting report each character, then the caret")
 pyatspi.Registry.deregisterEventListener(on_text, "object:text-changed", "object:text-caret-moved")
 
+# A reader's keystroke listener hears every key before the program does, as
+# from any toolkit, and a key it consumes (its own command) never reaches the
+# field. The registry waits for the listener's answer, so this script keeps its
+# loop running while the keys go down.
+def pumped_key(name):
+    subprocess.run(["xdotool", "keydown", name], check=True)
+    pump(0.09)
+    subprocess.run(["xdotool", "keyup", name], check=True)
+    pump(0.1)
+heard = []
+def on_key(event):
+    heard.append((event.type, event.id, event.event_string, event.hw_code))
+    return event.event_string == "x"
+pyatspi.Registry.registerKeystrokeListener(on_key, mask=list(range(256)),
+                                           kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT))
+pump(0.5)
+for name in ("c", "x", "d"):
+    pumped_key(name)
+pump(0.5)
+pyatspi.Registry.deregisterKeystrokeListener(on_key, mask=list(range(256)),
+                                             kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT))
+print("keys heard:", heard, flush=True)
+presses = [(keysym, text) for kind, keysym, text, code in heard if kind == pyatspi.KEY_PRESSED_EVENT]
+check(presses == [(ord("c"), "c"), (ord("x"), "x"), (ord("d"), "d")],
+      "the listener hears each press with its keysym and text")
+check(len(heard) == 6 and all(code > 0 for *_, code in heard), "and each release, with the key's code")
+check(login.queryText().getText(0, -1) == "acd", "the consumed key never reached the field: %r"
+      % login.queryText().getText(0, -1))
+
 action = button.queryAction()
 names = [action.getName(i) for i in range(action.nActions)]
 check("click" in names or "press" in names, "the button's actions: %r" % names)

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/a11y/atspi/events.h"
+#include "platform/a11y/atspi/key_forwarder.h"
 #include "platform/a11y/atspi/sd_bus_types.h"
 #include "platform/a11y/atspi/server.h"
 #include "platform/forms/accessibility.h"
@@ -140,6 +141,7 @@ class AccessibilityBridge::Impl {
     m_events = std::make_unique<EventEmitter>(m_bus.get(), m_server->Paths(), m_server->BusName(),
                                               [this] { UpdateEvents(m_bus, m_watch); });
     FollowListeners();
+    m_keys = std::make_unique<KeyForwarder>(m_bus.get(), m_system);
     std::string root(kRootPath);
     if (sd_bus_call_method_async(m_bus.get(), nullptr, "org.a11y.atspi.Registry", root.c_str(),
                                  "org.a11y.atspi.Socket", "Embed", OnEmbedded, this, "(so)",
@@ -255,6 +257,7 @@ class AccessibilityBridge::Impl {
     if (m_watch) m_system.Watches().Remove(m_watch);
     m_watch = 0;
     m_objectSlot.reset();
+    m_keys.reset();
     m_events.reset();
     m_bus.reset();
     m_server.reset();
@@ -274,6 +277,7 @@ class AccessibilityBridge::Impl {
   SlotPtr m_objectSlot;
   std::unique_ptr<Server> m_server;
   std::unique_ptr<EventEmitter> m_events;
+  std::unique_ptr<KeyForwarder> m_keys;
   int m_listeners = 0;  // event registrations the registry knows of
   bool m_subscribed = false;
 };

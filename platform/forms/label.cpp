@@ -35,6 +35,8 @@ void TCustomLabel::SetShowAccelChar(bool value) {
   m_showAccelChar = value;
   AdjustBounds();
   Invalidate();
+  // With the marks drawn as they are, the label reads differently.
+  LabelAccessible::ReportTextChanged(*this);
 }
 
 void TCustomLabel::SetTransparent(bool value) {

@@ -1,6 +1,7 @@
 #include "skin/controls/skin_labels.h"
 
 #include "platform/forms/forms.h"
+#include "platform/forms/standard_accessibles.h"
 #include "platform/gfx/draw_text.h"
 #include "platform/sys/shell.h"
 #include "skin/data/skin_data.h"
@@ -157,6 +158,8 @@ void TksSkinShadowLabel::SetWordWrap(bool value) {
 void TksSkinShadowLabel::SetShowAccelChar(bool value) {
   m_showAccelChar = value;
   Invalidate();
+  // With the marks drawn as they are, the label reads differently.
+  LabelAccessible::ReportTextChanged(*this);
 }
 
 void TksSkinShadowLabel::SetUseSkinColor(bool value) {

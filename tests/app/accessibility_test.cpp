@@ -262,6 +262,28 @@ TEST_F(AccessibilityTest, LabelsTheLinkAndTheCountLabelsReadTheirTextAndLook) {
   EXPECT_FALSE(count->Attributes()->FamilyName.empty());
 }
 
+// A shadow label draws "&" as an accelerator mark or as it is; a change of
+// the shown text is reported as a caption change is.
+TEST_F(AccessibilityTest, TheShadowLabelReportsTheTextItShowsWhenTheMarkComesOrGoes) {
+  Open();
+  TksSkinShadowLabel& label = *form->ksSkinShadowLabel1;
+  label.SetCaption("R&&D 3.6");
+  AccessiblePtr object = label.GetAccessible();
+  EXPECT_EQ(object->GetText()->GetText(0, -1), "R&D 3.6");
+  EventLog log;
+  label.SetShowAccelChar(false);
+  EXPECT_EQ(object->GetText()->GetText(0, -1), "R&&D 3.6");
+  ASSERT_EQ(log.Count(AccessibleEventKind::TextChanged, object), 1);
+  EXPECT_EQ(log.events.back().Offset, 2);
+  EXPECT_EQ(log.events.back().Removed, 0);
+  EXPECT_EQ(log.events.back().Inserted, 1);
+  label.SetShowAccelChar(false);
+  label.SetCaption("Plain");
+  log.events.clear();
+  label.SetShowAccelChar(true);
+  EXPECT_EQ(log.Count(AccessibleEventKind::TextChanged, object), 0);
+}
+
 TEST_F(AccessibilityTest, FocusCheckAndTextStatesFollowTheProgramAndAreNotified) {
   Open();
   EventLog log;

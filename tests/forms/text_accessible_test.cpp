@@ -307,5 +307,30 @@ TEST_F(TextAccessibleTest, ALabelHasReadOnlyTextAsItIsShown) {
   EXPECT_EQ(object->GetText(), nullptr);
 }
 
+TEST_F(TextAccessibleTest, ShowingTheAcceleratorOrNotIsReportedAsTheChangeOfTheShownText) {
+  auto* label = new TCustomLabel(form);
+  label->SetParent(form);
+  label->SetCaption("&Room");
+  AccessiblePtr object = label->GetAccessible();
+  TextEventLog log(object);
+  label->SetShowAccelChar(false);  // the mark is drawn now
+  EXPECT_EQ(log.Take(), "change@0-''+1");
+  EXPECT_EQ(object->GetText()->GetText(0, -1), "&Room");
+  label->SetShowAccelChar(false);
+  EXPECT_EQ(log.Take(), "");
+  label->SetShowAccelChar(true);
+  EXPECT_EQ(log.Take(), "change@0-'&'+0");
+  label->SetCaption("R&&D");
+  log.Take();
+  label->SetShowAccelChar(false);  // "R&D" becomes "R&&D"
+  EXPECT_EQ(log.Take(), "change@2-''+1");
+  // Without a mark the label reads the same either way, and nothing is said.
+  label->SetCaption("Plain");
+  log.Take();
+  label->SetShowAccelChar(true);
+  label->SetShowAccelChar(false);
+  EXPECT_EQ(log.Take(), "");
+}
+
 }  // namespace
 }  // namespace kx

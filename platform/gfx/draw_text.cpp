@@ -1,6 +1,9 @@
 #include "platform/gfx/draw_text.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/base/strings.h"
@@ -13,10 +16,25 @@ namespace {
 constexpr int kTabColumns = 8;
 constexpr char32_t kEllipsis[] = U"...";
 
-// One laid-out line: code points, and the position of the accelerator underline (-1: none).
+// One laid-out line: code points, where each came from in the text (-1: not
+// from it, an ellipsis), and the position of the accelerator underline (-1: none).
 struct Line {
   std::u32string text;
+  std::vector<int> source;
   int accel = -1;
+
+  void Append(char32_t c, int from) {
+    text += c;
+    source.push_back(from);
+  }
+  // The code points [from, to).
+  Line Slice(std::size_t from, std::size_t to) const {
+    Line piece;
+    piece.text = text.substr(from, to - from);
+    piece.source.assign(source.begin() + static_cast<std::ptrdiff_t>(from),
+                        source.begin() + static_cast<std::ptrdiff_t>(to));
+    return piece;
+  }
 };
 
 struct Measure {
@@ -38,52 +56,55 @@ struct Measure {
 };
 
 // Removes "&" prefixes: "&&" gives "&", "&x" marks x for underlining.
-Line StripPrefix(const std::u32string& s) {
+Line StripPrefix(const Line& s) {
   Line line;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == U'&') {
-      if (i + 1 < s.size() && s[i + 1] == U'&') {
-        line.text += U'&';
+  for (std::size_t i = 0; i < s.text.size(); ++i) {
+    if (s.text[i] == U'&') {
+      if (i + 1 < s.text.size() && s.text[i + 1] == U'&') {
+        line.Append(U'&', s.source[i + 1]);
         ++i;
-      } else if (i + 1 < s.size()) {
+      } else if (i + 1 < s.text.size()) {
         line.accel = static_cast<int>(line.text.size());
       }
       continue;
     }
-    line.text += s[i];
+    line.Append(s.text[i], s.source[i]);
   }
   return line;
 }
 
-std::vector<std::u32string> SplitParagraphs(const std::u32string& s, bool singleLine) {
-  std::vector<std::u32string> out;
+std::vector<Line> SplitParagraphs(const std::u32string& s, bool singleLine) {
+  std::vector<Line> out;
   if (singleLine) {
-    std::u32string line = s;
-    for (char32_t& c : line) {
-      if (c == U'\r' || c == U'\n') c = U' ';
+    Line line;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      char32_t c = s[i];
+      line.Append(c == U'\r' || c == U'\n' ? U' ' : c, static_cast<int>(i));
     }
     out.push_back(line);
     return out;
   }
-  std::u32string current;
+  Line current;
   for (std::size_t i = 0; i < s.size(); ++i) {
     char32_t c = s[i];
     if (c == U'\r' || c == U'\n') {
       out.push_back(current);
-      current.clear();
+      current = {};
       if (c == U'\r' && i + 1 < s.size() && s[i + 1] == U'\n') ++i;
       continue;
     }
-    current += c;
+    current.Append(c, static_cast<int>(i));
   }
   out.push_back(current);
   return out;
 }
 
 // Breaks a paragraph at blanks so that each piece fits width; a word wider
-// than the width stays whole on its own line.
-std::vector<std::u32string> WrapParagraph(const std::u32string& p, int width, const Measure& m) {
-  std::vector<std::u32string> out;
+// than the width stays whole on its own line. The pieces are ranges of the
+// paragraph, without the blanks where it breaks.
+std::vector<std::pair<std::size_t, std::size_t>> WrapParagraph(const std::u32string& p, int width,
+                                                               const Measure& m) {
+  std::vector<std::pair<std::size_t, std::size_t>> out;
   std::size_t start = 0;
   while (start < p.size()) {
     std::size_t lastBlank = std::u32string::npos;
@@ -96,7 +117,7 @@ std::vector<std::u32string> WrapParagraph(const std::u32string& p, int width, co
       x = next;
     }
     if (i >= p.size()) {
-      out.push_back(p.substr(start));
+      out.emplace_back(start, p.size());
       break;
     }
     std::size_t end = lastBlank;
@@ -105,26 +126,33 @@ std::vector<std::u32string> WrapParagraph(const std::u32string& p, int width, co
       end = p.find_first_of(U" \t", i);
       if (end == std::u32string::npos) end = p.size();
     }
-    std::u32string piece = p.substr(start, end - start);
-    while (!piece.empty() && piece.back() == U' ') piece.pop_back();
-    out.push_back(piece);
+    std::size_t pieceEnd = end;
+    while (pieceEnd > start && p[pieceEnd - 1] == U' ') --pieceEnd;
+    out.emplace_back(start, pieceEnd);
     start = end;
     while (start < p.size() && p[start] == U' ') ++start;
   }
-  if (out.empty()) out.emplace_back();
+  if (out.empty()) out.emplace_back(0, 0);
   return out;
 }
 
-std::u32string EndEllipsis(const std::u32string& s, int width, const Measure& m) {
-  if (m.Width(s) <= width) return s;
+// What of a line too long for its width stays around the ellipsis: its first
+// Front and its last Back code points.
+struct Cut {
+  std::size_t Front = 0;
+  std::size_t Back = 0;
+};
+
+std::optional<Cut> EndEllipsis(const std::u32string& s, int width, const Measure& m) {
+  if (m.Width(s) <= width) return std::nullopt;
   std::u32string ellipsis = kEllipsis;
   std::u32string head = s;
   while (!head.empty() && m.Width(head + ellipsis) > width) head.pop_back();
-  return head + ellipsis;
+  return Cut{head.size(), 0};
 }
 
-std::u32string PathEllipsis(const std::u32string& s, int width, const Measure& m) {
-  if (m.Width(s) <= width) return s;
+std::optional<Cut> PathEllipsis(const std::u32string& s, int width, const Measure& m) {
+  if (m.Width(s) <= width) return std::nullopt;
   std::u32string ellipsis = kEllipsis;
   std::size_t sep = s.find_last_of(U"\\/");
   if (sep != std::u32string::npos) {
@@ -132,22 +160,76 @@ std::u32string PathEllipsis(const std::u32string& s, int width, const Measure& m
     std::u32string tail = s.substr(sep);
     std::u32string head = s.substr(0, sep);
     while (!head.empty() && m.Width(head + ellipsis + tail) > width) head.pop_back();
-    if (!head.empty() || m.Width(ellipsis + tail) <= width) return head + ellipsis + tail;
-    return ellipsis + tail;
+    return Cut{head.size(), tail.size()};
   }
   // Without a separator the middle gives way, front and back kept in balance.
   std::size_t keepFront = s.size() / 2;
   std::size_t keepBack = s.size() - keepFront;
   while (keepFront + keepBack > 0) {
     std::u32string candidate = s.substr(0, keepFront) + ellipsis + s.substr(s.size() - keepBack);
-    if (m.Width(candidate) <= width) return candidate;
+    if (m.Width(candidate) <= width) return Cut{keepFront, keepBack};
     if (keepBack >= keepFront && keepBack > 0) {
       --keepBack;
     } else {
       --keepFront;
     }
   }
-  return ellipsis;
+  return Cut{0, 0};
+}
+
+Line Ellipsized(const Line& line, Cut cut) {
+  Line out = line.Slice(0, cut.Front);
+  for (char32_t c : std::u32string_view(kEllipsis)) out.Append(c, -1);
+  Line back = line.Slice(line.text.size() - cut.Back, line.text.size());
+  out.text += back.text;
+  out.source.insert(out.source.end(), back.source.begin(), back.source.end());
+  return out;
+}
+
+// The lines DrawText draws for text in a rectangle of the given width.
+std::vector<Line> LayOutLines(const std::u32string& all, int width, std::uint32_t flags,
+                              const Measure& m) {
+  bool singleLine = (flags & DT_SINGLELINE) != 0;
+  std::vector<Line> lines;
+  for (const Line& paragraph : SplitParagraphs(all, singleLine)) {
+    Line stripped = (flags & DT_NOPREFIX) ? paragraph : StripPrefix(paragraph);
+    if ((flags & DT_WORDBREAK) && !singleLine) {
+      for (auto [from, to] : WrapParagraph(stripped.text, width, m)) {
+        Line piece = stripped.Slice(from, to);
+        if (stripped.accel >= static_cast<int>(from) && stripped.accel < static_cast<int>(to))
+          piece.accel = stripped.accel - static_cast<int>(from);
+        lines.push_back(piece);
+      }
+    } else {
+      lines.push_back(stripped);
+    }
+  }
+  if (flags & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS)) {
+    for (Line& l : lines) {
+      std::optional<Cut> cut = (flags & DT_PATH_ELLIPSIS) ? PathEllipsis(l.text, width, m)
+                                                          : EndEllipsis(l.text, width, m);
+      if (!cut) continue;
+      Line shortened = Ellipsized(l, *cut);
+      if (shortened.text != l.text) l = shortened;
+    }
+  }
+  return lines;
+}
+
+// The top of the first line.
+int FirstLineTop(const TRect& rect, std::uint32_t flags, int lineHeight) {
+  if (flags & DT_SINGLELINE) {
+    if (flags & DT_VCENTER) return rect.Top + (rect.Height() - lineHeight) / 2;
+    if (flags & DT_BOTTOM) return rect.Bottom - lineHeight;
+  }
+  return rect.Top;
+}
+
+// The left end of a line lineWidth wide.
+int LineLeft(const TRect& rect, std::uint32_t flags, int lineWidth) {
+  if (flags & DT_CENTER) return rect.Left + (rect.Width() - lineWidth) / 2;
+  if (flags & DT_RIGHT) return rect.Right - lineWidth;
+  return rect.Left;
 }
 
 void DrawLine(TCanvas& canvas, const Line& line, int x, int y, const Measure& m, bool opaque) {
@@ -192,39 +274,7 @@ void DrawLine(TCanvas& canvas, const Line& line, int x, int y, const Measure& m,
 int DrawTextW(TCanvas& canvas, std::u16string_view text, TRect& rect, std::uint32_t flags) {
   FontFace& face = canvas.Face();
   Measure m{face, (flags & DT_EXPANDTABS) != 0};
-  bool singleLine = (flags & DT_SINGLELINE) != 0;
-  int width = rect.Width();
-  std::u32string all = Utf16ToUtf32(text);
-
-  std::vector<Line> lines;
-  for (const std::u32string& paragraph : SplitParagraphs(all, singleLine)) {
-    Line stripped = (flags & DT_NOPREFIX) ? Line{paragraph, -1} : StripPrefix(paragraph);
-    if ((flags & DT_WORDBREAK) && !singleLine) {
-      // The accelerator keeps its place only in the first piece, as a rule of thumb.
-      std::vector<std::u32string> pieces = WrapParagraph(stripped.text, width, m);
-      int offset = 0;
-      for (const std::u32string& piece : pieces) {
-        Line l{piece, -1};
-        if (stripped.accel >= offset && stripped.accel < offset + static_cast<int>(piece.size())) {
-          l.accel = stripped.accel - offset;
-        }
-        offset += static_cast<int>(piece.size()) + 1;
-        lines.push_back(l);
-      }
-    } else {
-      lines.push_back(stripped);
-    }
-  }
-  if (flags & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS)) {
-    for (Line& l : lines) {
-      std::u32string cut = (flags & DT_PATH_ELLIPSIS) ? PathEllipsis(l.text, width, m)
-                                                      : EndEllipsis(l.text, width, m);
-      if (cut != l.text) {
-        l.text = cut;
-        l.accel = -1;
-      }
-    }
-  }
+  std::vector<Line> lines = LayOutLines(Utf16ToUtf32(text), rect.Width(), flags, m);
 
   int lineHeight = face.Height();
   int textHeight = lineHeight * static_cast<int>(lines.size());
@@ -237,33 +287,48 @@ int DrawTextW(TCanvas& canvas, std::u16string_view text, TRect& rect, std::uint3
     return textHeight;
   }
 
-  int y = rect.Top;
-  if (singleLine) {
-    if (flags & DT_VCENTER) {
-      y = rect.Top + (rect.Height() - lineHeight) / 2;
-    } else if (flags & DT_BOTTOM) {
-      y = rect.Bottom - lineHeight;
-    }
-  }
+  int y = FirstLineTop(rect, flags, lineHeight);
   TCanvasSaver saver(canvas);
   if (!(flags & DT_NOCLIP)) canvas.IntersectClipRect(rect);
   bool opaque = canvas.Brush().Style != TBrushStyle::bsClear;
   for (const Line& l : lines) {
-    int w = m.Width(l.text);
-    int x = rect.Left;
-    if (flags & DT_CENTER) {
-      x = rect.Left + (width - w) / 2;
-    } else if (flags & DT_RIGHT) {
-      x = rect.Right - w;
-    }
-    DrawLine(canvas, l, x, y, m, opaque);
+    DrawLine(canvas, l, LineLeft(rect, flags, m.Width(l.text)), y, m, opaque);
     y += lineHeight;
   }
   return textHeight;
 }
 
+std::vector<TRect> DrawTextCharacterRectsW(TCanvas& canvas, std::u16string_view text,
+                                           const TRect& rect, std::uint32_t flags) {
+  FontFace& face = canvas.Face();
+  Measure m{face, (flags & DT_EXPANDTABS) != 0};
+  std::u32string all = Utf16ToUtf32(text);
+  std::vector<TRect> rects(all.size());
+  int lineHeight = face.Height();
+  int y = FirstLineTop(rect, flags, lineHeight);
+  for (const Line& l : LayOutLines(all, rect.Width(), flags, m)) {
+    int x = LineLeft(rect, flags, m.Width(l.text));
+    int penX = x;
+    for (std::size_t i = 0; i < l.text.size(); ++i) {
+      int next = m.Advance(l.text[i], penX - x) + x;
+      TRect box{penX, y, next, y + lineHeight};
+      if (l.source[i] >= 0)
+        rects[static_cast<std::size_t>(l.source[i])] =
+            (flags & DT_NOCLIP) ? box : box.Intersected(rect);
+      penX = next;
+    }
+    y += lineHeight;
+  }
+  return rects;
+}
+
 int DrawText(TCanvas& canvas, std::string_view text, TRect& rect, std::uint32_t flags) {
   return DrawTextW(canvas, AnsiToWide(text), rect, flags);
+}
+
+std::vector<TRect> DrawTextCharacterRects(TCanvas& canvas, std::string_view text, const TRect& rect,
+                                          std::uint32_t flags) {
+  return DrawTextCharacterRectsW(canvas, AnsiToWide(text), rect, flags);
 }
 
 }  // namespace kx

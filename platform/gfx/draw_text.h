@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/geometry.h"
 #include "platform/gfx/forward.h"
@@ -31,5 +32,16 @@ inline constexpr std::uint32_t DT_RTLREADING = 0x20000;
 int DrawTextW(TCanvas& canvas, std::u16string_view text, TRect& rect, std::uint32_t flags);
 // 8-bit text in the system code page.
 int DrawText(TCanvas& canvas, std::string_view text, TRect& rect, std::uint32_t flags);
+
+// Where DrawText puts each character of a text in rect: one rectangle per
+// code point of the text (of its wide form, for 8-bit text), one line high
+// and as wide as the character's advance, in the coordinates of rect. A
+// character that is not drawn (an accelerator mark, a line break, a blank
+// where a line wraps, one an ellipsis stands for) or that lies outside rect
+// (unless DT_NOCLIP) has an empty rectangle; one partly outside is cut to rect.
+std::vector<TRect> DrawTextCharacterRectsW(TCanvas& canvas, std::u16string_view text,
+                                           const TRect& rect, std::uint32_t flags);
+std::vector<TRect> DrawTextCharacterRects(TCanvas& canvas, std::string_view text, const TRect& rect,
+                                          std::uint32_t flags);
 
 }  // namespace kx

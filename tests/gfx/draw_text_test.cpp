@@ -164,5 +164,55 @@ TEST_F(DrawTextTest, OpaqueBrushFillsTheLineBox) {
   EXPECT_EQ(bitmap.ColorAt(5 + canvas().TextWidth("ab"), 5), clWhite);
 }
 
+TEST_F(DrawTextTest, CharacterRectsAreWhereEachCharacterIsDrawnOrEmpty) {
+  int a = canvas().TextWidth("a");
+  // A line break takes no room; the next line starts at the left again.
+  std::vector<TRect> rects =
+      DrawTextCharacterRects(canvas(), "ab\r\ncd", TRect{10, 5, 300, 100}, 0);
+  ASSERT_EQ(rects.size(), 6u);
+  EXPECT_EQ(rects[0], (TRect{10, 5, 10 + a, 21}));
+  EXPECT_EQ(rects[1].Left, 10 + a);
+  EXPECT_TRUE(rects[2].IsEmpty());
+  EXPECT_TRUE(rects[3].IsEmpty());
+  EXPECT_EQ(rects[4], (TRect{10, 21, 10 + canvas().TextWidth("c"), 37}));
+  // Characters, not bytes; a tab reaches to its stop.
+  rects = DrawTextCharacterRects(canvas(), "\xc3\xbc\tb", TRect{0, 0, 300, 20},
+                                 DT_SINGLELINE | DT_EXPANDTABS);
+  ASSERT_EQ(rects.size(), 3u);
+  int tab = 8 * canvas().Face().AveCharWidth();
+  EXPECT_EQ(rects[1].Right, tab);
+  EXPECT_EQ(rects[2].Left, tab);
+
+  // An end ellipsis: the characters it stands for have no place, and the
+  // dots are drawn after the last one kept.
+  int half = canvas().TextWidth("Manchester United") / 2;
+  TRect box{0, 0, half, 16};
+  rects =
+      DrawTextCharacterRects(canvas(), "Manchester United", box, DT_SINGLELINE | DT_END_ELLIPSIS);
+  ASSERT_EQ(rects.size(), 17u);
+  std::size_t kept = 0;
+  while (kept < rects.size() && !rects[kept].IsEmpty()) ++kept;
+  ASSERT_GT(kept, 0u);
+  for (std::size_t i = kept; i < rects.size(); ++i) EXPECT_TRUE(rects[i].IsEmpty()) << i;
+  TRect drawn = box;
+  DrawText(canvas(), "Manchester United", drawn, DT_SINGLELINE | DT_END_ELLIPSIS);
+  EXPECT_GT(Ink().Right, rects[kept - 1].Right);
+  EXPECT_LE(Ink().Right, rects[kept - 1].Right + canvas().TextWidth("..."));
+
+  // A path ellipsis keeps the last element where it is drawn, at the end.
+  std::string path = "C:\\some\\long\\folder\\file.txt";
+  int width =
+      canvas().TextWidth("\\file.txt") + canvas().TextWidth("...") + canvas().TextWidth("C:");
+  rects = DrawTextCharacterRects(canvas(), path, TRect{0, 0, width, 16},
+                                 DT_SINGLELINE | DT_PATH_ELLIPSIS);
+  TRect measured{0, 0, width, 16};
+  DrawText(canvas(), path, measured, DT_SINGLELINE | DT_PATH_ELLIPSIS | DT_CALCRECT);
+  ASSERT_EQ(rects.size(), path.size());
+  EXPECT_EQ(rects.back().Right, measured.Right);
+  EXPECT_EQ(rects[path.size() - 9].Left, measured.Right - canvas().TextWidth("\\file.txt"));
+  EXPECT_TRUE(rects[path.find("long")].IsEmpty());
+  EXPECT_EQ(rects[0].Left, 0);
+}
+
 }  // namespace
 }  // namespace kx

@@ -100,15 +100,31 @@ void TCustomLabel::Paint() {
     c.Brush().Style = TBrushStyle::bsSolid;
     c.FillRect(client);
   }
+  TRect rect = CaptionRect(c);
+  DoDrawText(c, rect, DrawTextFlags());
+}
+
+TRect TCustomLabel::CaptionRect(TCanvas& canvas) {
+  TRect client = ClientRect();
   TRect rect = client;
-  UINT flags = DrawTextFlags();
   if (m_layout != TTextLayout::tlTop) {
     TRect measured = client;
-    DoDrawText(c, measured, flags | DT_CALCRECT);
+    DoDrawText(canvas, measured, DrawTextFlags() | DT_CALCRECT);
     int offset = client.Height() - measured.Height();
     rect.Top += m_layout == TTextLayout::tlCenter ? offset / 2 : offset;
   }
-  DoDrawText(c, rect, flags);
+  return rect;
+}
+
+std::vector<TRect> TCustomLabel::ShownCaptionRects() {
+  TBitmap scratch(1, 1);
+  TCanvas& c = scratch.Canvas();
+  TRect rect = CaptionRect(c);
+  c.Font() = TextFont();
+  std::vector<TRect> rects = DrawTextCharacterRects(c, Caption(), rect, DrawTextFlags());
+  const TRect client = ClientRect();
+  for (TRect& r : rects) r = r.Intersected(client);
+  return m_showAccelChar ? StripHotkeyRects(Caption(), rects) : rects;
 }
 
 std::string TCustomLabel::ShownCaption() const {
@@ -119,7 +135,8 @@ AccessiblePtr TCustomLabel::CreateAccessible() {
   return std::make_shared<LabelAccessible>(
       *this, AccessibleRole::Label,
       StaticTextAccess{.Text = [this] { return ShownCaption(); },
-                       .Attributes = [this] { return TextAttributesOf(TextFont(), Color()); }});
+                       .Attributes = [this] { return TextAttributesOf(TextFont(), Color()); },
+                       .CharacterRects = [this] { return ShownCaptionRects(); }});
 }
 
 }  // namespace kx

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/forms/controls.h"
 #include "platform/gfx/alignment.h"
 
@@ -31,6 +34,10 @@ class TCustomLabel : public TGraphicControl {
   // The caption as it reads on the screen: without the accelerator marks
   // when they are drawn as underlines.
   std::string ShownCaption() const;
+  // Where each character of ShownCaption is drawn, in client coordinates, as
+  // Paint lays the caption out, cut to the label; an empty rectangle for a
+  // character that is not drawn.
+  std::vector<TRect> ShownCaptionRects();
   // Sizes the label to its text (AutoSize), keeping its right edge when right-justified.
   void AdjustBounds();
 
@@ -39,12 +46,16 @@ class TCustomLabel : public TGraphicControl {
   void Paint() override;
   void FontChanged() override;
   void Loaded() override;
-  // Draws (or with DT_CALCRECT measures) the caption into rect.
+  // Draws (or with DT_CALCRECT measures) the caption into rect: Caption() in
+  // TextFont() with the flags given, as ShownCaptionRects expects.
   virtual void DoDrawText(TCanvas& canvas, TRect& rect, UINT flags);
   // The font and colour the caption is drawn in now.
   virtual TFont TextFont() { return Font(); }
 
  private:
+  // The rectangle Paint draws the caption in: the client rectangle, moved
+  // down for a centred or bottom layout.
+  TRect CaptionRect(TCanvas& canvas);
   bool m_autoSize = true;
   TAlignment m_alignment = TAlignment::taLeftJustify;
   TTextLayout m_layout = TTextLayout::tlTop;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/base/strings.h"
 #include "platform/forms/image_list.h"
 
 namespace kx {
@@ -154,6 +155,19 @@ std::string StripHotkey(const std::string& caption) {
   for (std::size_t i = 0; i < caption.size(); ++i) {
     if (caption[i] == '&' && i + 1 < caption.size()) ++i;
     out += caption[i];
+  }
+  return out;
+}
+
+std::vector<TRect> StripHotkeyRects(const std::string& caption, const std::vector<TRect>& rects) {
+  std::vector<std::size_t> starts = Utf8CharStarts(caption);
+  const std::size_t count = starts.size() - 1;
+  auto rectOf = [&rects](std::size_t i) { return i < rects.size() ? rects[i] : TRect{}; };
+  std::vector<TRect> out;
+  for (std::size_t i = 0; i < count; ++i) {
+    // As StripHotkey: a mark gives way to the character after it.
+    if (caption[starts[i]] == '&' && i + 1 < count) ++i;
+    out.push_back(rectOf(i));
   }
   return out;
 }

@@ -34,6 +34,9 @@ char GetHotkey(const std::string& caption);
 bool IsAccel(char key, const std::string& caption);
 // The caption without its accelerator marks.
 std::string StripHotkey(const std::string& caption);
+// Of the rectangles of a caption's characters (one per code point), those of
+// StripHotkey(caption)'s characters: the marks' own drop out.
+std::vector<TRect> StripHotkeyRects(const std::string& caption, const std::vector<TRect>& rects);
 
 inline constexpr const char* cLineCaption = "-";
 

@@ -114,6 +114,14 @@ std::string LabelAccessible::GetText(int start, int end) const {
   return CharacterSlice(text, from, to);
 }
 
+TRect LabelAccessible::CharacterExtents(int offset) const {
+  if (Defunct() || !m_access.CharacterRects || offset < 0) return {};
+  std::vector<TRect> rects = m_access.CharacterRects();
+  if (offset >= static_cast<int>(rects.size())) return {};
+  TRect r = rects[static_cast<std::size_t>(offset)];
+  return r.IsEmpty() ? TRect{} : r.Offset(Subject().ClientToScreen({0, 0}));
+}
+
 std::optional<AccessibleTextAttributes> LabelAccessible::Attributes() const {
   if (Defunct() || !m_access.Attributes) return std::nullopt;
   AccessibleTextAttributes attributes = m_access.Attributes();

@@ -56,6 +56,9 @@ struct StaticTextAccess {
   std::function<std::string()> Text;
   // The font and background the text is drawn with; nullptr: not known.
   std::function<AccessibleTextAttributes()> Attributes;
+  // Where each character of Text is drawn, in the control's client
+  // coordinates (an empty rectangle: not drawn); nullptr: not known.
+  std::function<std::vector<TRect>()> CharacterRects;
 };
 
 // A label: read-only text (no caret, no selection) over what the control shows.
@@ -74,7 +77,7 @@ class LabelAccessible : public SimpleControlAccessible, public AccessibleText {
   bool SetCaretOffset(int) override { return false; }
   std::pair<int, int> Selection() const override { return {0, 0}; }
   bool SetSelection(int, int) override { return false; }
-  TRect CharacterExtents(int) const override { return {}; }
+  TRect CharacterExtents(int offset) const override;
   std::optional<AccessibleTextAttributes> Attributes() const override;
 
  protected:

@@ -31,7 +31,8 @@ class SkinPanelAccessible : public ControlAccessible {
 
 AccessiblePtr TksSkinLinkLabel::CreateAccessible() {
   StaticTextAccess text{.Text = [this] { return ShownCaption(); },
-                        .Attributes = [this] { return TextAttributesOf(TextFont(), Color()); }};
+                        .Attributes = [this] { return TextAttributesOf(TextFont(), Color()); },
+                        .CharacterRects = [this] { return ShownCaptionRects(); }};
   return std::make_shared<LinkAccessible>(
       *this, std::move(text), [this] { return URL; }, [this] { Click(); });
 }
@@ -45,7 +46,8 @@ AccessiblePtr TksSkinShadowLabel::CreateAccessible() {
             auto* record = m_skin.Record<TksDataSkinStdLabelControl>();
             if (m_useSkinColor && record) font.SetColor(record->Font.Color);
             return TextAttributesOf(font, Color());
-          }};
+          },
+      .CharacterRects = [this] { return ShownCaptionRects(); }};
   return std::make_shared<LabelAccessible>(*this, AccessibleRole::Label, std::move(text));
 }
 
@@ -56,7 +58,8 @@ AccessiblePtr TksSkinLabel::CreateAccessible() {
                             [this] {
                               return TextAttributesOf(CaptionFont(),
                                                       m_skin.Skinned() ? Color() : clBtnFace);
-                            }};
+                            },
+                        .CharacterRects = [this] { return CaptionRects(); }};
   return std::make_shared<LabelAccessible>(*this, AccessibleRole::Label, std::move(text));
 }
 

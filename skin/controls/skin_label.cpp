@@ -124,23 +124,57 @@ void TksSkinLabel::FitWidthToCaption() {
   if (width != Width()) SetBounds(Left(), Top(), width, Height());
 }
 
-void TksSkinLabel::DrawCaption(TCanvas& c, const TRect& box, const TFont& font) {
-  TCanvasSaver saver(c);
-  c.IntersectClipRect(box);
+namespace {
+constexpr UINT kCaptionFormat = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP;
+}  // namespace
+
+TRect TksSkinLabel::CaptionRect(const TRect& box, const TFont& font) const {
+  TBitmap scratch(1, 1);
+  TCanvas& c = scratch.Canvas();
   c.Font() = font;
-  c.Brush().Style = TBrushStyle::bsClear;
   TRect measured{0, 0, 0, 0};
   DrawTextAuto(c, Caption(), measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
   int y = box.Top + box.Height() / 2 - measured.Height() / 2;
   int x = box.Left;
   if (m_alignment == TAlignment::taRightJustify) x = box.Right - measured.Width();
   if (m_alignment == TAlignment::taCenter) x = box.Left + box.Width() / 2 - measured.Width() / 2;
-  TRect r{x, y, x + measured.Width() + 1, y + measured.Height()};
-  DrawTextAuto(c, Caption(), r, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+  return {x, y, x + measured.Width() + 1, y + measured.Height()};
+}
+
+void TksSkinLabel::DrawCaption(TCanvas& c, const TRect& box, const TFont& font) {
+  TCanvasSaver saver(c);
+  c.IntersectClipRect(box);
+  c.Font() = font;
+  c.Brush().Style = TBrushStyle::bsClear;
+  TRect r = CaptionRect(box, font);
+  DrawTextAuto(c, Caption(), r, kCaptionFormat);
+}
+
+TRect TksSkinLabel::CaptionBox() const {
+  if (!m_skin.Skinned()) return {2, 2, Width() - 2, Height() - 2};
+  TRect box = StretchedClient();
+  // The skin image stretched over a label of its own size reaches lower.
+  if (!SkinSized() && m_picture) box.Bottom += Height() - m_skinRect.Height();
+  return box;
+}
+
+std::vector<TRect> TksSkinLabel::CaptionRects() const {
+  // As Paint: nothing is drawn in an empty label, or in an unskinned one
+  // that does not draw its plain look.
+  if (Width() < 1 || Height() < 1 || (!m_skin.Skinned() && !m_drawDefault)) return {};
+  const TFont font = CaptionFont();
+  const TRect box = CaptionBox();
+  TBitmap scratch(1, 1);
+  scratch.Canvas().Font() = font;
+  std::vector<TRect> rects =
+      DrawTextCharacterRects(scratch.Canvas(), Caption(), CaptionRect(box, font), kCaptionFormat);
+  const TRect visible = box.Intersected({0, 0, Width(), Height()});
+  for (TRect& r : rects) r = r.Intersected(visible);
+  return rects;
 }
 
 void TksSkinLabel::DrawSkinned(TBitmap& bitmap) {
-  TRect box = StretchedClient();
+  TRect box = CaptionBox();
   if (SkinSized()) {
     bitmap = SkinImage(m_skinRect);
   } else if (m_picture) {
@@ -152,7 +186,6 @@ void TksSkinLabel::DrawSkinned(TBitmap& bitmap) {
         ResizedGeometry(g, m_skinRect.Width(), m_skinRect.Height(), Width(), Height());
     bitmap = BuildFramedImage(*m_picture, m_skinRect, g, r, Width(), Height(),
                               {true, true, true, true, true}, true);
-    box.Bottom += Height() - m_skinRect.Height();
   }
   DrawCaption(bitmap.Canvas(), box, CaptionFont());
 }
@@ -171,7 +204,7 @@ void TksSkinLabel::DrawPlain(TBitmap& bitmap) {
   c.Brush().Color = clBtnFace;
   c.FillRect({0, 0, bitmap.Width(), bitmap.Height()});
   DrawPlainBorder(c, {0, 0, bitmap.Width(), bitmap.Height()}, m_borderStyle);
-  DrawCaption(c, {2, 2, bitmap.Width() - 2, bitmap.Height() - 2}, CaptionFont());
+  DrawCaption(c, CaptionBox(), CaptionFont());
 }
 
 }  // namespace kx

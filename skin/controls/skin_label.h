@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "skin/controls/skin_control.h"
 
 namespace kx {
@@ -26,6 +28,9 @@ class TksSkinLabel : public TksSkinCustomControl {
   bool UseSkinFontColor() const { return m_useSkinFontColor; }
   void SetUseSkinFontColor(bool value);
   void SetCaption(const std::string& caption) override;
+  // Where each character of the caption is drawn, in client coordinates, as
+  // the label paints it; an empty rectangle for one that is not drawn.
+  std::vector<TRect> CaptionRects() const;
 
  protected:
   AccessiblePtr CreateAccessible() override;
@@ -40,6 +45,10 @@ class TksSkinLabel : public TksSkinCustomControl {
   void DefaultFontChanged() override;
 
  private:
+  // The box the caption is drawn in, and clipped to.
+  TRect CaptionBox() const;
+  // The caption's line in box: centred vertically, placed by the alignment.
+  TRect CaptionRect(const TRect& box, const TFont& font) const;
   void DrawCaption(TCanvas& canvas, const TRect& box, const TFont& font);
   // The font and colour the caption is drawn in now.
   TFont CaptionFont() const;

@@ -1,6 +1,7 @@
 #include "skin/controls/skin_labels.h"
 
 #include "platform/forms/forms.h"
+#include "platform/forms/menus.h"
 #include "platform/forms/standard_accessibles.h"
 #include "platform/gfx/draw_text.h"
 #include "platform/sys/shell.h"
@@ -224,21 +225,34 @@ void TksSkinShadowLabel::AdjustBounds() {
   if (w != Width() || h != Height() || left != Left()) SetBounds(left, Top(), w, h);
 }
 
+TRect TksSkinShadowLabel::CaptionRect() const {
+  const int h = Height();
+  TRect text{0, 0, Width() - 3, h - 3};
+  if (m_layout == TTextLayout::tlTop) return text;
+  TBitmap scratch(1, 1);
+  scratch.Canvas().Font() = Font();
+  TRect measured = text;
+  DrawTextAuto(scratch.Canvas(), Caption(), measured, Format() | DT_CALCRECT);
+  int shift = m_layout == TTextLayout::tlCenter ? (h - measured.Height()) / 2 - 2
+                                                : h - measured.Height() - 2;
+  return text.Offset(0, shift);
+}
+
+std::vector<TRect> TksSkinShadowLabel::ShownCaptionRects() const {
+  if (Width() < 1 || Height() < 1) return {};
+  TBitmap scratch(1, 1);
+  scratch.Canvas().Font() = Font();
+  std::vector<TRect> rects =
+      DrawTextCharacterRects(scratch.Canvas(), Caption(), CaptionRect(), Format());
+  return m_showAccelChar ? StripHotkeyRects(Caption(), rects) : rects;
+}
+
 void TksSkinShadowLabel::Paint() {
   const int w = Width(), h = Height();
   if (w < 1 || h < 1) return;
   ReadSkinRecord();
   const UINT format = Format();
-  TRect text{0, 0, w - 3, h - 3};
-  if (m_layout != TTextLayout::tlTop) {
-    TBitmap scratch(1, 1);
-    scratch.Canvas().Font() = Font();
-    TRect measured = text;
-    DrawTextAuto(scratch.Canvas(), Caption(), measured, format | DT_CALCRECT);
-    int shift = m_layout == TTextLayout::tlCenter ? (h - measured.Height()) / 2 - 2
-                                                  : h - measured.Height() - 2;
-    text = text.Offset(0, shift);
-  }
+  TRect text = CaptionRect();
   // The shadow's mask: the caption in black, one and two pixels down and right.
   TBitmap mask(w, h);
   mask.Canvas().Brush().Color = clWhite;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/label.h"
 #include "skin/controls/skin_control.h"
@@ -89,6 +90,10 @@ class TksSkinShadowLabel : public TksGraphicSkinControl {
   void SetCaption(const std::string& caption) override;
   // Width and height of the caption + 3; a right-aligned label keeps its right edge.
   void AdjustBounds();
+  // Where each character of the caption as it reads (without the marks that
+  // are drawn as underlines) is drawn, in client coordinates, as Paint lays
+  // it out; an empty rectangle for a character that is not drawn.
+  std::vector<TRect> ShownCaptionRects() const;
 
  protected:
   AccessiblePtr CreateAccessible() override;
@@ -100,6 +105,9 @@ class TksSkinShadowLabel : public TksGraphicSkinControl {
 
  private:
   UINT Format() const;
+  // The rectangle Paint draws the caption in: room is left for the shadow,
+  // and a centred or bottom layout moves it down.
+  TRect CaptionRect() const;
   bool m_autoSize = true;
   TAlignment m_alignment = TAlignment::taLeftJustify;
   TTextLayout m_layout = TTextLayout::tlTop;

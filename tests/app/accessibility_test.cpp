@@ -262,6 +262,64 @@ TEST_F(AccessibilityTest, LabelsTheLinkAndTheCountLabelsReadTheirTextAndLook) {
   EXPECT_FALSE(count->Attributes()->FamilyName.empty());
 }
 
+// The bounding box of the pixels that differ between two images within r.
+TRect ChangedIn(const TBitmap& before, const TBitmap& after, const TRect& r) {
+  TRect changed;
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    for (int x = r.Left; x < r.Right; ++x) {
+      if (before.ColorAt(x, y) != after.ColorAt(x, y))
+        changed = changed.United(TRect{x, y, x + 1, y + 1});
+    }
+  }
+  return changed;
+}
+
+// Each kind of label draws its text its own way (the framed count labels
+// centre it in the skin's client rectangle, the shadow label leaves room for
+// the shadow); a character's extents are where its pixels are. Digits are
+// equally wide, so changing the last one changes only its pixels.
+TEST_F(AccessibilityTest, TheLabelsCharactersAreWhereEachKindOfLabelDrawsThem) {
+  ScriptedService service("200 OK", "OK", kFeed);
+  Open(service.Host());
+  struct Case {
+    TControl* label;
+    std::string before;
+    std::string after;
+    int changed;  // the character that differs
+    int shadow;   // how far its shadow's soft edge reaches: 1 up and left, more down and right
+  };
+  auto check = [&](const Case& c) {
+    SCOPED_TRACE(c.label->Name());
+    c.label->SetCaption(c.before);
+    Settle();
+    TBitmap before = session.driver.Screen();
+    c.label->SetCaption(c.after);
+    Settle();
+    AccessiblePtr object = c.label->GetAccessible();
+    TRect changed = ChangedIn(before, session.driver.Screen(), object->Extents().Inflated(4, 4));
+    AccessibleText* text = object->GetText();
+    ASSERT_NE(text, nullptr);
+    TRect box = text->CharacterExtents(c.changed);
+    ASSERT_FALSE(changed.IsEmpty());
+    ASSERT_FALSE(box.IsEmpty());
+    int soft = c.shadow > 0 ? 1 : 0;
+    TRect reach{box.Left - soft, box.Top - soft, box.Right + c.shadow, box.Bottom + c.shadow};
+    EXPECT_TRUE(box.Intersects(changed));
+    EXPECT_TRUE(reach.Contains(changed))
+        << "box " << box.Left << "," << box.Top << "-" << box.Right << "," << box.Bottom
+        << " pixels " << changed.Left << "," << changed.Top << "-" << changed.Right << ","
+        << changed.Bottom;
+    EXPECT_TRUE(object->Extents().Contains(box));
+    EXPECT_EQ(text->CharacterExtents(c.changed - 1).Right, box.Left);
+  };
+  check({form->ksSkinStdLabel4, "LOGIN 12", "LOGIN 17", 7, 0});
+  check({form->ksSkinLinkLabel2, "Room 12", "Room 17", 6, 0});
+  check({form->ksSkinShadowLabel1, "Version 3.6.2", "Version 3.6.7", 12, 3});
+  Login("demo", "demo");
+  check({form->fcount, "Count: 12", "Count: 17", 8, 0});
+  check({form->prpr, "12%", "17%", 1, 0});
+}
+
 // A shadow label draws "&" as an accelerator mark or as it is; a change of
 // the shown text is reported as a caption change is.
 TEST_F(AccessibilityTest, TheShadowLabelReportsTheTextItShowsWhenTheMarkComesOrGoes) {

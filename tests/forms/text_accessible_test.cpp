@@ -1,8 +1,10 @@
 // Text as assistive technology reads it: the real edit of each keystroke in
-// the order readers expect, selection changes, labels with read-only text,
-// attributes from the control's font and colours, and the clipboard.
+// the order readers expect, selection changes, labels with read-only text
+// whose characters are found where the label draws them, attributes from the
+// control's font and colours, and the clipboard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -330,6 +332,168 @@ TEST_F(TextAccessibleTest, ShowingTheAcceleratorOrNotIsReportedAsTheChangeOfTheS
   label->SetShowAccelChar(true);
   label->SetShowAccelChar(false);
   EXPECT_EQ(log.Take(), "");
+}
+
+// The bounding box of the dark pixels of an image within r (empty: none).
+TRect InkIn(const TBitmap& image, const TRect& r) {
+  TRect ink;
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    for (int x = r.Left; x < r.Right; ++x) {
+      if ((image.ColorAt(x, y) & 0xFF) < 0x80) ink = ink.United(TRect{x, y, x + 1, y + 1});
+    }
+  }
+  return ink;
+}
+
+// The bounding box of the pixels that differ between two images within r.
+TRect ChangedIn(const TBitmap& before, const TBitmap& after, const TRect& r) {
+  TRect changed;
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    for (int x = r.Left; x < r.Right; ++x) {
+      if (before.ColorAt(x, y) != after.ColorAt(x, y))
+        changed = changed.United(TRect{x, y, x + 1, y + 1});
+    }
+  }
+  return changed;
+}
+
+// Labels on a white form; their text is black. The digits of the font are
+// equally wide, so a caption whose last digit changes keeps its layout and
+// only that digit's pixels change.
+class LabelExtentsTest : public ::testing::Test {
+ protected:
+  HeadlessSession session;
+  TForm* form = new TForm(nullptr);
+  TCustomLabel* label = new TCustomLabel(form);
+  ~LabelExtentsTest() override { delete form; }
+  void SetUp() override {
+    form->BorderStyle = TFormBorderStyle::bsNone;
+    form->SetBounds(100, 100, 300, 200);
+    form->SetColor(clWhite);
+    label->SetParent(form);
+    label->SetLeft(10);
+    label->SetTop(10);
+    form->Show();
+  }
+  TBitmap Shown() {
+    session.driver.RunUntilIdle();
+    return session.driver.Screen();
+  }
+  TRect LabelOnScreen() { return label->GetAccessible()->Extents(); }
+  std::vector<TRect> Boxes() {
+    AccessibleText* text = label->GetAccessible()->GetText();
+    std::vector<TRect> boxes;
+    for (int i = 0; i < text->CharacterCount(); ++i) boxes.push_back(text->CharacterExtents(i));
+    return boxes;
+  }
+  // Where the pixels change when the caption's last digit changes from 2 to 7.
+  TRect LastDigitPixels(const std::string& head) {
+    label->SetCaption(head + "2");
+    TBitmap before = Shown();
+    label->SetCaption(head + "7");
+    return ChangedIn(before, Shown(), LabelOnScreen());
+  }
+};
+
+TEST_F(LabelExtentsTest, EachCharacterIsWhereTheLabelDrawsItAndTheMarkTakesNoRoom) {
+  TRect digit = LastDigitPixels("&Room 1");
+  std::vector<TRect> boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 7u);  // "Room 17"
+  TRect onScreen = LabelOnScreen();
+  ASSERT_FALSE(digit.IsEmpty());
+  EXPECT_TRUE(boxes[6].Contains(digit)) << boxes[6].Left << "-" << boxes[6].Right;
+  // One line from the label's left edge to its right one (AutoSize), each
+  // character after the one before, as high as the line.
+  EXPECT_EQ(boxes[0].Left, onScreen.Left);
+  EXPECT_EQ(boxes[6].Right, onScreen.Right);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    EXPECT_EQ(boxes[i].Top, onScreen.Top) << i;
+    EXPECT_EQ(boxes[i].Bottom, onScreen.Bottom) << i;
+    if (i > 0) {
+      EXPECT_EQ(boxes[i].Left, boxes[i - 1].Right) << i;
+    }
+    EXPECT_FALSE(boxes[i].IsEmpty()) << i;
+  }
+  TBitmap screen = Shown();
+  // The accelerator's underline is under the first character, which reaches
+  // lower than the next one.
+  int underlined = InkIn(screen, boxes[0]).Bottom;
+  EXPECT_GT(underlined, InkIn(screen, boxes[1]).Bottom);
+  TRect all = boxes[0].United(boxes[6]);
+  EXPECT_TRUE(all.Contains(InkIn(screen, onScreen.Inflated(3, 3))));
+
+  // Drawn as it is, the mark is a character with its own room.
+  label->SetShowAccelChar(false);
+  screen = Shown();
+  boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 8u);  // "&Room 17"
+  EXPECT_EQ(boxes[0].Left, LabelOnScreen().Left);
+  EXPECT_FALSE(InkIn(screen, boxes[0]).IsEmpty());
+  EXPECT_EQ(boxes[1].Left, boxes[0].Right);
+  EXPECT_LT(InkIn(screen, boxes[1]).Bottom, underlined);  // no underline now
+
+  // "&&" draws one ampersand: the shown one has the room.
+  label->SetShowAccelChar(true);
+  label->SetCaption("R&&D");
+  screen = Shown();
+  boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[1].Left, boxes[0].Right);
+  EXPECT_EQ(boxes[2].Right, LabelOnScreen().Right);
+  EXPECT_FALSE(InkIn(screen, boxes[1]).IsEmpty());
+}
+
+TEST_F(LabelExtentsTest, AlignmentLayoutWrappingAndClippingMoveTheExtentsWithTheText) {
+  label->SetAutoSize(false);
+  label->SetBounds(10, 10, 200, 60);
+  label->SetAlignment(TAlignment::taRightJustify);
+  label->SetLayout(TTextLayout::tlBottom);
+  TRect digit = LastDigitPixels("Room 1");
+  std::vector<TRect> boxes = Boxes();
+  TRect onScreen = LabelOnScreen();
+  ASSERT_EQ(boxes.size(), 7u);
+  EXPECT_TRUE(boxes[6].Contains(digit));
+  EXPECT_EQ(boxes[6].Right, onScreen.Right);
+  EXPECT_EQ(boxes[6].Bottom, onScreen.Bottom);
+
+  label->SetAlignment(TAlignment::taCenter);
+  label->SetLayout(TTextLayout::tlCenter);
+  digit = LastDigitPixels("Room 1");
+  boxes = Boxes();
+  EXPECT_TRUE(boxes[6].Contains(digit));
+  EXPECT_LE(std::abs((boxes[0].Left - onScreen.Left) - (onScreen.Right - boxes[6].Right)), 1);
+  EXPECT_LE(std::abs((boxes[0].Top - onScreen.Top) - (onScreen.Bottom - boxes[6].Bottom)), 1);
+
+  // A blank where the line breaks is not drawn; the next word starts the
+  // next line at the left edge.
+  label->SetAlignment(TAlignment::taLeftJustify);
+  label->SetLayout(TTextLayout::tlTop);
+  label->SetWordWrap(true);
+  label->SetWidth(60);
+  digit = LastDigitPixels("Room 12 Room 1");
+  boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 15u);
+  EXPECT_TRUE(boxes[14].Contains(digit));
+  EXPECT_TRUE(boxes[7].IsEmpty());
+  EXPECT_EQ(boxes[8].Left, LabelOnScreen().Left);
+  EXPECT_EQ(boxes[8].Top, boxes[0].Bottom);
+
+  // What lies past the label's edge is not drawn: cut at the edge, or gone.
+  label->SetWordWrap(false);
+  label->SetCaption("Room 17");
+  label->SetWidth(30);
+  onScreen = LabelOnScreen();
+  boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 7u);
+  EXPECT_TRUE(boxes[6].IsEmpty());
+  int lastShown = -1;
+  for (int i = 0; i < 7; ++i) {
+    if (boxes[static_cast<std::size_t>(i)].IsEmpty()) continue;
+    EXPECT_TRUE(onScreen.Contains(boxes[static_cast<std::size_t>(i)])) << i;
+    lastShown = i;
+  }
+  ASSERT_GE(lastShown, 1);
+  EXPECT_EQ(boxes[static_cast<std::size_t>(lastShown)].Right, onScreen.Right);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/forms/accessibility.h"
 #include "platform/forms/application.h"
+#include "platform/forms/standard_accessibles.h"
 #include "platform/forms/window_accessibles.h"
 #include "platform/gfx/draw_text.h"
 #include "platform/window/api.h"
@@ -125,7 +126,8 @@ void ButtonProc(TWindowSystem& sys, const std::shared_ptr<BoxState>& state, HWND
   sys.DefWindowProc(h, m);
 }
 // The box for assistive technology: an alert named by its caption, with its
-// text and its OK button, which answers the box as a click does.
+// text, which a reader can read again through its text, and its OK button,
+// which answers the box as a click does.
 AccessiblePtr MessageBoxAccessible(TWindowSystem& sys, HWND dialog, HWND button,
                                    const std::string& text, const TRect& textRect) {
   AccessibleStateSet boxStates{AccessibleState::Modal};
@@ -134,17 +136,26 @@ AccessiblePtr MessageBoxAccessible(TWindowSystem& sys, HWND dialog, HWND button,
     return AccessibleStateSet{AccessibleState::Enabled, AccessibleState::Sensitive,
                               AccessibleState::Visible, AccessibleState::Showing};
   };
-  box->AddPart(std::make_shared<WindowPartAccessible>(
-      box, WindowPartAccessible::Description{.Role = AccessibleRole::Label,
-                                             .Name = [text] { return text; },
-                                             .States = shown,
-                                             .Extents =
-                                                 [&sys, dialog, textRect] {
-                                                   return sys.IsWindow(dialog)
-                                                              ? textRect.Offset(sys.ClientToScreen(
-                                                                    dialog, {0, 0}))
-                                                              : TRect{};
-                                                 }}));
+  box->AddPart(std::make_shared<WindowTextAccessible>(
+      box,
+      WindowPartAccessible::Description{
+          .Role = AccessibleRole::Label,
+          .Name = [text] { return text; },
+          .States = shown,
+          .Extents =
+              [&sys, dialog, textRect] {
+                return sys.IsWindow(dialog) ? textRect.Offset(sys.ClientToScreen(dialog, {0, 0}))
+                                            : TRect{};
+              }},
+      StaticTextAccess{.Text = [text] { return text; },
+                       .Attributes = [] { return TextAttributesOf(DialogFont(), clBtnFace); },
+                       .CharacterRects =
+                           [text, textRect] {
+                             TBitmap scratch(1, 1);
+                             scratch.Canvas().Font() = DialogFont();
+                             return DrawTextCharacterRects(scratch.Canvas(), text, textRect,
+                                                           kTextFormat);
+                           }}));
   box->AddPart(std::make_shared<WindowPartAccessible>(
       box,
       WindowPartAccessible::Description{
@@ -198,14 +209,16 @@ void MessageBox(const std::string& text, const std::string& caption, TMsgDlgIcon
   box.Owner = previousActive;
   box.Bounds = Bounds(work.Left + (work.Width() - width) / 2,
                       work.Top + (work.Height() - height) / 2, width, height);
-  box.Proc = [&sys, state, text, icon, textLeft, textSize](HWND h, TMessage& m) {
+  // Where the text is drawn; the tree places its characters there too.
+  const TRect textRect = Bounds(textLeft, kMargin, textSize.Width(), textSize.Height());
+  box.Proc = [&sys, state, text, icon, textRect](HWND h, TMessage& m) {
     if (m.Msg == WM_PAINT) {
       TPaintStruct ps;
       TCanvas& c = sys.BeginPaint(h, ps);
       if (icon == TMsgDlgIcon::Stop) DrawStopIcon(c, {kMargin, kMargin});
       c.Font() = DialogFont();
       c.Brush().Style = TBrushStyle::bsClear;
-      TRect r = Bounds(textLeft, kMargin, textSize.Width(), textSize.Height());
+      TRect r = textRect;
       DrawText(c, text, r, kTextFormat);
       sys.EndPaint(h, ps);
       return;
@@ -253,9 +266,8 @@ void MessageBox(const std::string& text, const std::string& caption, TMsgDlgIcon
       if (sys.IsWindow(previous)) sys.SetActiveWindow(previous);
     }
   } restore{sys, *state, disabled, dialog, previousActive};
-  state->accessible.emplace([&sys, dialog, button, text, textLeft, textSize] {
-    return MessageBoxAccessible(sys, dialog, button, text,
-                                Bounds(textLeft, kMargin, textSize.Width(), textSize.Height()));
+  state->accessible.emplace([&sys, dialog, button, text, textRect] {
+    return MessageBoxAccessible(sys, dialog, button, text, textRect);
   });
   // The box took the activation and its button the focus before it was in the tree.
   if (sys.GetActiveWindow() == dialog) ReportActivation(*state, true);

@@ -58,8 +58,6 @@ bool SimpleControlAccessible::DoActionAt(int index) {
   return true;
 }
 
-// ---- LabelAccessible
-
 namespace {
 
 // [start, end) of a text of count characters, clamped; end < 0 runs to the end.
@@ -78,17 +76,51 @@ std::string CharacterSlice(std::string_view text, int start, int end) {
 
 }  // namespace
 
+// ---- StaticText
+
+int StaticText::CharacterCount() const {
+  return TextReadable() ? Utf8CharCount(m_access.Text()) : 0;
+}
+
+std::string StaticText::GetText(int start, int end) const {
+  if (!TextReadable()) return {};
+  std::string text = m_access.Text();
+  auto [from, to] = ClampedRange(start, end, Utf8CharCount(text));
+  return CharacterSlice(text, from, to);
+}
+
+TRect StaticText::CharacterExtents(int offset) const {
+  if (!TextReadable() || !m_access.CharacterRects || offset < 0) return {};
+  std::vector<TRect> rects = m_access.CharacterRects();
+  if (offset >= static_cast<int>(rects.size())) return {};
+  TRect r = rects[static_cast<std::size_t>(offset)];
+  return r.IsEmpty() ? TRect{} : r.Offset(TextOrigin());
+}
+
+std::optional<AccessibleTextAttributes> StaticText::Attributes() const {
+  if (!TextReadable() || !m_access.Attributes) return std::nullopt;
+  AccessibleTextAttributes attributes = m_access.Attributes();
+  attributes.Editable = false;
+  return attributes;
+}
+
+// ---- LabelAccessible
+
 LabelAccessible::LabelAccessible(TControl& control, AccessibleRole role, StaticTextAccess access,
                                  std::vector<AccessibleAction> actions)
     : SimpleControlAccessible(control, role, std::move(actions)),
-      m_access(std::move(access)),
-      m_reportedText(m_access.Text()) {}
+      StaticText(std::move(access)),
+      m_reportedText(Access().Text()) {}
+
+TPoint LabelAccessible::TextOrigin() const {
+  return Subject().ClientToScreen({0, 0});
+}
 
 void LabelAccessible::ReportTextChanged(TControl& control) {
   if (control.Destroying()) return;
   auto* label = dynamic_cast<LabelAccessible*>(control.ExistingAccessible().get());
   if (!label || label->Defunct()) return;
-  std::string now = label->m_access.Text();
+  std::string now = label->Access().Text();
   std::string before = std::exchange(label->m_reportedText, now);
   Accessibility& accessibility = Screen().Accessibility();
   if (now == before || !accessibility.Listening()) return;
@@ -101,32 +133,6 @@ void LabelAccessible::ReportTextChanged(TControl& control) {
        .Removed = edit.Removed,
        .Inserted = edit.Inserted,
        .RemovedText = CharacterSlice(before, edit.Offset, edit.Offset + edit.Removed)});
-}
-
-int LabelAccessible::CharacterCount() const {
-  return Defunct() ? 0 : Utf8CharCount(m_access.Text());
-}
-
-std::string LabelAccessible::GetText(int start, int end) const {
-  if (Defunct()) return {};
-  std::string text = m_access.Text();
-  auto [from, to] = ClampedRange(start, end, Utf8CharCount(text));
-  return CharacterSlice(text, from, to);
-}
-
-TRect LabelAccessible::CharacterExtents(int offset) const {
-  if (Defunct() || !m_access.CharacterRects || offset < 0) return {};
-  std::vector<TRect> rects = m_access.CharacterRects();
-  if (offset >= static_cast<int>(rects.size())) return {};
-  TRect r = rects[static_cast<std::size_t>(offset)];
-  return r.IsEmpty() ? TRect{} : r.Offset(Subject().ClientToScreen({0, 0}));
-}
-
-std::optional<AccessibleTextAttributes> LabelAccessible::Attributes() const {
-  if (Defunct() || !m_access.Attributes) return std::nullopt;
-  AccessibleTextAttributes attributes = m_access.Attributes();
-  attributes.Editable = false;
-  return attributes;
 }
 
 LinkAccessible::LinkAccessible(TControl& control, StaticTextAccess text,

@@ -48,28 +48,25 @@ class SimpleControlAccessible : public ControlAccessible {
   StatesFunction m_states;
 };
 
-// What a control that shows text without letting it be edited (a label, a
-// link) lets its object read; the control fills it in with its own members.
+// What something that shows text without letting it be edited (a label, a
+// link, a message) lets its object read; it fills it in with its own members.
 struct StaticTextAccess {
   // The text as shown (accelerator marks removed where they are drawn as
   // underlines).
   std::function<std::string()> Text;
   // The font and background the text is drawn with; nullptr: not known.
   std::function<AccessibleTextAttributes()> Attributes;
-  // Where each character of Text is drawn, in the control's client
-  // coordinates (an empty rectangle: not drawn); nullptr: not known.
+  // Where each character of Text is drawn, in the client coordinates of
+  // what draws it (an empty rectangle: not drawn); nullptr: not known.
   std::function<std::vector<TRect>()> CharacterRects;
 };
 
-// A label: read-only text (no caret, no selection) over what the control shows.
-class LabelAccessible : public SimpleControlAccessible, public AccessibleText {
+// Read-only text over what something shows: no caret, no selection. The
+// object that has it says whether it can still be read and where the
+// coordinates of its characters lie on the screen.
+class StaticText : public AccessibleText {
  public:
-  LabelAccessible(TControl& control, AccessibleRole role, StaticTextAccess access,
-                  std::vector<AccessibleAction> actions = {});
-
-  // Tells the observers how the label's text changed since the last report
-  // (the smallest edit, as for a field); nothing when it did not.
-  static void ReportTextChanged(TControl& control);
+  explicit StaticText(StaticTextAccess access) : m_access(std::move(access)) {}
 
   int CharacterCount() const override;
   std::string GetText(int start, int end) const override;
@@ -81,10 +78,32 @@ class LabelAccessible : public SimpleControlAccessible, public AccessibleText {
   std::optional<AccessibleTextAttributes> Attributes() const override;
 
  protected:
-  AccessibleText* TextInterface() override { return this; }
+  // False once the object is defunct: the functions given are not called again.
+  virtual bool TextReadable() const = 0;
+  // The screen point of the client coordinates that CharacterRects answers in.
+  virtual TPoint TextOrigin() const = 0;
+  const StaticTextAccess& Access() const { return m_access; }
 
  private:
   StaticTextAccess m_access;
+};
+
+// A label: read-only text over what the control shows.
+class LabelAccessible : public SimpleControlAccessible, public StaticText {
+ public:
+  LabelAccessible(TControl& control, AccessibleRole role, StaticTextAccess access,
+                  std::vector<AccessibleAction> actions = {});
+
+  // Tells the observers how the label's text changed since the last report
+  // (the smallest edit, as for a field); nothing when it did not.
+  static void ReportTextChanged(TControl& control);
+
+ protected:
+  AccessibleText* TextInterface() override { return this; }
+  bool TextReadable() const override { return !Defunct(); }
+  TPoint TextOrigin() const override;
+
+ private:
   std::string m_reportedText;
 };
 

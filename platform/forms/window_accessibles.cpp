@@ -55,6 +55,17 @@ AccessibleStateSet WindowPartAccessible::GetStates() const {
   return states;
 }
 
+WindowTextAccessible::WindowTextAccessible(const std::shared_ptr<WindowAccessible>& window,
+                                           Description description, StaticTextAccess text)
+    : WindowPartAccessible(window, std::move(description)),
+      StaticText(std::move(text)),
+      m_window(window->Window()) {}
+
+TPoint WindowTextAccessible::TextOrigin() const {
+  TWindowSystem& system = WindowSystem();
+  return system.IsWindow(m_window) ? system.ClientToScreen(m_window, {0, 0}) : TPoint{};
+}
+
 namespace {
 
 AccessibleRole MenuItemRole(const TMenuItem& item) {

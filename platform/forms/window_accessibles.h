@@ -7,6 +7,7 @@
 
 #include "platform/forms/accessible.h"
 #include "platform/forms/forward.h"
+#include "platform/forms/standard_accessibles.h"
 #include "platform/window/window_system.h"
 
 namespace kx {
@@ -71,6 +72,22 @@ class WindowPartAccessible : public Accessible {
  private:
   std::weak_ptr<WindowAccessible> m_window;
   Description m_description;
+};
+
+// A text a window draws (a message box's message): a part with read-only
+// text, its characters placed in the window's client area.
+class WindowTextAccessible : public WindowPartAccessible, public StaticText {
+ public:
+  WindowTextAccessible(const std::shared_ptr<WindowAccessible>& window, Description description,
+                       StaticTextAccess text);
+
+ protected:
+  AccessibleText* TextInterface() override { return this; }
+  bool TextReadable() const override { return !Defunct(); }
+  TPoint TextOrigin() const override;
+
+ private:
+  HWND m_window;
 };
 
 // The screen rectangle of a child window of the window system.

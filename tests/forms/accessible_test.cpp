@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,76 @@ TEST_F(AccessibleTest, AMessageBoxIsAnAlertWithItsTextAndAnOkButtonThatAnswersIt
   EXPECT_TRUE(box->Defunct());
   EXPECT_TRUE(Screen().Accessibility().TopLevelWindows().empty());
   EXPECT_EQ(log.events.back().Kind, AccessibleEventKind::WindowDestroyed);
+}
+
+// The box's text can be read again: a label with read-only text, the message
+// as the box shows it, each character where it is drawn. The tree stays the
+// alert, its text and its OK button.
+TEST_F(AccessibleTest, AMessageBoxsTextIsReadThroughTheTextInterfaceAsShown) {
+  struct Seen {
+    std::vector<std::string> tree;
+    std::string text;
+    int count = 0;
+    bool editable = true;
+    int caret = 0;
+    TRect textExtents, first, ampersand, wrapped;
+    bool ampersandInk = false;
+  };
+  auto show = [&](const std::function<void()>& open) {
+    Seen seen;
+    session.driver.WhenModal([&](TestDriver& d) {
+      AccessiblePtr box = Screen().Accessibility().TopLevelWindows().at(0);
+      seen.tree.push_back(std::string(RoleName(box->Role())));
+      for (int i = 0; i < box->ChildCount(); ++i) {
+        AccessiblePtr child = box->Child(i);
+        seen.tree.push_back(std::string(RoleName(child->Role())) + ":" + child->Name());
+      }
+      AccessiblePtr message = box->Child(0);
+      AccessibleText* text = message->GetText();
+      if (text) {
+        seen.text = text->GetText(0, -1);
+        seen.count = text->CharacterCount();
+        seen.caret = text->CaretOffset();
+        seen.editable = message->GetEditableText() != nullptr;
+        seen.textExtents = message->Extents();
+        seen.first = text->CharacterExtents(0);
+        int amp = static_cast<int>(seen.text.find('&'));
+        if (amp >= 0) {
+          seen.ampersand = text->CharacterExtents(amp);
+          TBitmap screen = d.Screen();
+          for (int y = seen.ampersand.Top; y < seen.ampersand.Bottom; ++y) {
+            for (int x = seen.ampersand.Left; x < seen.ampersand.Right; ++x)
+              seen.ampersandInk = seen.ampersandInk || (screen.ColorAt(x, y) & 0xFF) < 0x60;
+          }
+        }
+        seen.wrapped = text->CharacterExtents(seen.count - 1);
+      }
+      box->Child(1)->DoAction(0);
+    });
+    open();
+    return seen;
+  };
+  Seen error = show([] { ShowErrorBox("Disk & cable full"); });
+  EXPECT_EQ(error.tree,
+            (std::vector<std::string>{"alert", "label:Disk & cable full.", "push button:OK"}));
+  EXPECT_EQ(error.text, "Disk & cable full.");  // as drawn: the ampersand and the full stop
+  EXPECT_EQ(error.count, 18);
+  EXPECT_EQ(error.caret, -1);
+  EXPECT_FALSE(error.editable);
+  EXPECT_FALSE(error.first.IsEmpty());
+  EXPECT_TRUE(error.textExtents.Contains(error.first));
+  EXPECT_EQ(error.first.TopLeft(), error.textExtents.TopLeft());
+  EXPECT_FALSE(error.ampersand.IsEmpty());
+  EXPECT_TRUE(error.ampersandInk);
+
+  // A long message wraps: its text is the message, its last word on a lower line.
+  std::string longText =
+      "The service could not be reached, so the matches of the day are the ones shown before";
+  Seen wrapped = show([&] { ShowMessage(longText); });
+  EXPECT_EQ(wrapped.text, longText);
+  EXPECT_EQ(wrapped.tree.size(), 3u);
+  EXPECT_GE(wrapped.wrapped.Top, wrapped.first.Bottom);
+  EXPECT_TRUE(wrapped.textExtents.Contains(wrapped.wrapped));
 }
 
 // A reader speaks a box when it becomes the active window ("Title alert,

@@ -159,6 +159,18 @@ if check(label_text is not None, "the label LOGIN has text"):
     print("label attributes:", look, flush=True)
     check(look.get("family-name") and look.get("size", "").isdigit() and look.get("weight")
           and look.get("fg-color"), "the label's text has a font, a size and colours")
+    # Its characters are where it draws them, on the screen and in the window.
+    x, y, w, h = label_text.getCharacterExtents(1, pyatspi.DESKTOP_COORDS)
+    box = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    check(w > 0 and h > 0 and box.x < x and x + w <= box.x + box.width
+          and box.y <= y and y + h <= box.y + box.height,
+          "the label's second character lies in the label: %r in %r" % ((x, y, w, h), tuple(box)))
+    check(label_text.getOffsetAtPoint(x + w // 2, y + h // 2, pyatspi.DESKTOP_COORDS) == 1,
+          "the point in its middle is that character")
+    origin = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    in_window = label_text.getCharacterExtents(1, pyatspi.WINDOW_COORDS)
+    check(list(in_window) == [x - origin.x, y - origin.y, w, h],
+          "in window coordinates it is where it is on the screen: %r" % (list(in_window),))
 link = find(frame, "link")
 link_text = text_of(link) if link is not None else None
 check(link_text is not None and link.name and link_text.getText(0, -1) == link.name,
@@ -240,6 +252,10 @@ if check(alert is not None, "a refused login shows an alert"):
     check(any(t == "window:deactivate" and r == "frame" for t, r, _ in windows), "the main window stops being active")
     texts = [c.name for c in alert if c.getRoleName() == "label"]
     check("Autorization Failed!" in texts, "the alert's text reads: %r" % texts)
+    message = next((c for c in alert if c.getRoleName() == "label"), None)
+    message_text = text_of(message) if message is not None else None
+    shown = message_text.getText(0, -1) if message_text is not None else None
+    check(shown == "Autorization Failed!", "the alert's text can be read again as text: %r" % shown)
     ok = find(alert, "push button", "OK")
     if check(ok is not None, "the alert has its OK button"):
         ok_states = states(ok)

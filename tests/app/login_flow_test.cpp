@@ -250,10 +250,11 @@ TEST_F(LoginFlowTest, TheWindowCannotBeResizedOrMaximized) {
 namespace kx {
 namespace {
 
-// A service that keeps the connection open after each answer, closes it once
-// idle after the login's two requests, then goes away altogether.
+// A service that keeps the connection open after each answer, closes it when
+// told to after the login's two requests, then goes away altogether.
 TEST_F(LoginFlowTest, AKeptConnectionTheServiceClosesIsClosedAndF5SaysTheServiceIsGone) {
   std::atomic<int> answered{0};
+  std::atomic<bool> closeNow{false};
   std::atomic<bool> closed{false};
   auto server = std::make_unique<test::LoopbackServer>([&](test::LoopbackServer::Connection& c) {
     for (;;) {
@@ -263,7 +264,8 @@ TEST_F(LoginFlowTest, AKeptConnectionTheServiceClosesIsClosedAndF5SaysTheService
              "\r\n\r\n" + kFeed);
       if (++answered == 2) break;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int i = 0; i < 1000 && !closeNow; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     c.Close();
     closed = true;
   });
@@ -276,6 +278,7 @@ TEST_F(LoginFlowTest, AKeptConnectionTheServiceClosesIsClosedAndF5SaysTheService
   ASSERT_EQ(VisibleTabs(), Tabs{"Football"});
   ASSERT_EQ(answered, 2);
   EXPECT_TRUE(form->NetHTTP1.Connected());
+  closeNow = true;
   for (int i = 0; i < 200 && !closed; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   // The loop notices the closed connection while idle and closes its end.

@@ -314,6 +314,10 @@ class Accessible : public std::enable_shared_from_this<Accessible> {
   AccessibleTable* GetTable() { return m_defunct ? nullptr : TableInterface(); }
   AccessibleTableCell* GetTableCell() { return m_defunct ? nullptr : TableCellInterface(); }
   AccessibleSelection* GetSelection() { return m_defunct ? nullptr : SelectionInterface(); }
+  // The address an object links to, when it is a link.
+  std::optional<std::string> LinkAddress() const {
+    return m_defunct ? std::nullopt : GetLinkAddress();
+  }
 
  protected:
   // The contracts below hold for a live object only: the public functions
@@ -373,6 +377,7 @@ class Accessible : public std::enable_shared_from_this<Accessible> {
   virtual AccessibleTable* TableInterface() { return nullptr; }
   virtual AccessibleTableCell* TableCellInterface() { return nullptr; }
   virtual AccessibleSelection* SelectionInterface() { return nullptr; }
+  virtual std::optional<std::string> GetLinkAddress() const { return std::nullopt; }
   // Called once when the object becomes defunct, to let go of what it refers to.
   virtual void Detached() {}
 

@@ -116,6 +116,7 @@ class LinkAccessible : public LabelAccessible {
 
  protected:
   std::string GetDescription() const override { return m_address(); }
+  std::optional<std::string> GetLinkAddress() const override { return m_address(); }
 
  private:
   std::function<std::string()> m_address;

@@ -24,6 +24,7 @@ class FakeObject : public Accessible {
   std::vector<std::string> actionDescriptions;  // by action; missing ones are empty
   std::vector<std::string> actionKeys;          // by action; missing ones are empty
   std::vector<AccessibleRelation> relations;
+  std::optional<std::string> linkAddress;
   int actionsDone = 0;
 
   void Add(const std::shared_ptr<FakeObject>& child) {
@@ -53,6 +54,7 @@ class FakeObject : public Accessible {
     return true;
   }
   std::vector<AccessibleRelation> GetRelations() const override { return relations; }
+  std::optional<std::string> GetLinkAddress() const override { return linkAddress; }
 
  private:
   static std::string At(const std::vector<std::string>& list, int index) {

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <systemd/sd-id128.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "platform/a11y/atspi/events.h"
@@ -236,6 +237,31 @@ TEST_F(ServerTest, RequestsThatCannotBeAnsweredGetTheRightErrors) {
             "org.freedesktop.DBus.Error.UnknownProperty");
   MessagePtr outside = Call(button, "org.a11y.atspi.Accessible", "GetChildAtIndex", "i", 7);
   EXPECT_EQ(ReadRef(outside.get()), "/org/a11y/atspi/null");
+}
+
+TEST_F(ServerTest, ALinkIsItsOwnOneAnchorToItsAddress) {
+  auto link = std::make_shared<test::FakeObject>(AccessibleRole::Link, "kestrix.example");
+  link->linkAddress = "http://www.kestrix.example/";
+  app.frame->Add(link);
+  std::string path = PathOf(link);
+  EXPECT_EQ(Property<std::int32_t>(path, "org.a11y.atspi.Hyperlink", "NAnchors", "i"), 1);
+  EXPECT_EQ(Property<std::int32_t>(path, "org.a11y.atspi.Hyperlink", "StartIndex", "i"), 0);
+  MessagePtr uri = Call(path, "org.a11y.atspi.Hyperlink", "GetURI", "i", 0);
+  const char* address = nullptr;
+  ASSERT_GE(sd_bus_message_read(uri.get(), "s", &address), 0) << Error(uri);
+  EXPECT_STREQ(address, "http://www.kestrix.example/");
+  EXPECT_EQ(ReadRef(Call(path, "org.a11y.atspi.Hyperlink", "GetObject", "i", 0).get()), path);
+  EXPECT_EQ(Error(Call(path, "org.a11y.atspi.Hyperlink", "GetURI", "i", 1)),
+            "org.freedesktop.DBus.Error.InvalidArgs");
+  MessagePtr interfaces = Call(path, "org.a11y.atspi.Accessible", "GetInterfaces");
+  std::vector<std::string> names;
+  ASSERT_GE(sd_bus_message_enter_container(interfaces.get(), 'a', "s"), 0);
+  for (const char* name = nullptr; sd_bus_message_read(interfaces.get(), "s", &name) > 0;)
+    names.emplace_back(name);
+  EXPECT_NE(std::find(names.begin(), names.end(), "org.a11y.atspi.Hyperlink"), names.end());
+  // Other objects are no links.
+  EXPECT_EQ(Error(Call(PathOf(app.button), "org.a11y.atspi.Hyperlink", "GetURI", "i", 0)),
+            "org.freedesktop.DBus.Error.UnknownInterface");
 }
 
 TEST_F(ServerTest, FieldsTakeTextAndAPasswordNeverShowsItsCharacters) {

@@ -175,6 +175,10 @@ link = find(frame, "link")
 link_text = text_of(link) if link is not None else None
 check(link_text is not None and link.name and link_text.getText(0, -1) == link.name,
       "the link's text is its caption: %r" % (link.name if link else None))
+hyperlink = link.queryHyperlink() if link is not None else None
+check(hyperlink is not None and hyperlink.nAnchors == 1 and hyperlink.getURI(0) == link.description
+      and hyperlink.getURI(0).startswith("http"), "the link is a hyperlink to its address: %r"
+      % ((hyperlink.nAnchors, hyperlink.getURI(0), link.description) if hyperlink else None,))
 
 # Each keystroke in a field is reported as the edit it is, before the caret.
 edits = []

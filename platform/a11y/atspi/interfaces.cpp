@@ -5,10 +5,11 @@
 namespace kx::atspi {
 
 std::span<const Interface* const> AllInterfaces() {
-  static const std::array<const Interface*, 11> kAll{
-      &AccessibleInterface(), &ApplicationInterface(),  &ComponentInterface(),  &ActionInterface(),
-      &TextInterface(),       &EditableTextInterface(), &ValueInterface(),      &TableInterface(),
-      &TableCellInterface(),  &SelectionInterface(),    &CollectionInterface(),
+  static const std::array<const Interface*, 12> kAll{
+      &AccessibleInterface(), &ApplicationInterface(), &ComponentInterface(),
+      &ActionInterface(),     &TextInterface(),        &EditableTextInterface(),
+      &ValueInterface(),      &TableInterface(),       &TableCellInterface(),
+      &SelectionInterface(),  &CollectionInterface(),  &HyperlinkInterface(),
   };
   return kAll;
 }

@@ -42,6 +42,7 @@ const Interface& TableInterface();
 const Interface& TableCellInterface();
 const Interface& SelectionInterface();
 const Interface& CollectionInterface();
+const Interface& HyperlinkInterface();
 
 // Where (0, 0) of a coordinate kind of the protocol is on the screen for the
 // object of the call: the screen's corner, its top-level window's or its

@@ -222,6 +222,47 @@ TEST_F(ServerTest, AHugeTableAnswersCountsAndCellsWithoutMakingThemAll) {
   EXPECT_EQ(server.Paths().NumberedCount(), 1u);  // only the table got a number
 }
 
+// A reader that asks a cell for its headers hears the column's caption with the
+// cell; rows have no headers.
+TEST_F(ServerTest, ACellListsItsColumnsHeaderAndNoRowHeader) {
+  std::string cell = ReadRef(
+      Call(PathOf(app.table), "org.a11y.atspi.Table", "GetAccessibleAt", "ii", 70'000, 3).get());
+  MessagePtr headers = Call(cell, "org.a11y.atspi.TableCell", "GetColumnHeaderCells");
+  ASSERT_GE(sd_bus_message_enter_container(headers.get(), 'a', "(so)"), 0) << Error(headers);
+  std::vector<std::string> listed;
+  while (sd_bus_message_at_end(headers.get(), 0) == 0) listed.push_back(ReadRef(headers.get()));
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(StringProperty(listed[0], "org.a11y.atspi.Accessible", "Name"), "Column 3");
+  EXPECT_EQ(RoleAt(listed[0]), 57u);  // table column header
+
+  MessagePtr rows = Call(cell, "org.a11y.atspi.TableCell", "GetRowHeaderCells");
+  ASSERT_GE(sd_bus_message_enter_container(rows.get(), 'a', "(so)"), 0) << Error(rows);
+  EXPECT_GT(sd_bus_message_at_end(rows.get(), 0), 0);
+  EXPECT_EQ(Error(Call(PathOf(app.button), "org.a11y.atspi.TableCell", "GetColumnHeaderCells")),
+            "org.freedesktop.DBus.Error.UnknownInterface");
+}
+
+// A cell scrolled out of view has no box; in the window's coordinates it must
+// not turn into a box at minus the window's corner.
+TEST_F(ServerTest, AnObjectOffTheScreenHasTheEmptyBoxInEveryCoordinateKind) {
+  std::string cell =
+      ReadRef(Call(PathOf(app.table), "org.a11y.atspi.Table", "GetAccessibleAt", "ii", 0, 0).get());
+  for (std::uint32_t coordType : {0u, 1u, 2u}) {
+    MessagePtr extents = Call(cell, "org.a11y.atspi.Component", "GetExtents", "u", coordType);
+    int x = -1, y = -1, w = -1, h = -1;
+    ASSERT_GE(sd_bus_message_read(extents.get(), "(iiii)", &x, &y, &w, &h), 0) << Error(extents);
+    EXPECT_EQ((std::array<int, 4>{x, y, w, h}), (std::array<int, 4>{0, 0, 0, 0})) << coordType;
+    MessagePtr position = Call(cell, "org.a11y.atspi.Component", "GetPosition", "u", coordType);
+    ASSERT_GE(sd_bus_message_read(position.get(), "ii", &x, &y), 0) << Error(position);
+    EXPECT_EQ((std::array<int, 2>{x, y}), (std::array<int, 2>{0, 0})) << coordType;
+  }
+  // An object on the screen still answers relative to its window and parent.
+  MessagePtr button = Call(PathOf(app.button), "org.a11y.atspi.Component", "GetPosition", "u", 1u);
+  int x = 0, y = 0;
+  ASSERT_GE(sd_bus_message_read(button.get(), "ii", &x, &y), 0) << Error(button);
+  EXPECT_EQ((std::array<int, 2>{x, y}), (std::array<int, 2>{200, 100}));
+}
+
 TEST_F(ServerTest, RequestsThatCannotBeAnsweredGetTheRightErrors) {
   std::string button = PathOf(app.button);
   EXPECT_EQ(Error(Call("/org/a11y/atspi/accessible/12345", "org.a11y.atspi.Accessible", "GetRole")),

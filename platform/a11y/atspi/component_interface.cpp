@@ -35,6 +35,11 @@ TPoint OriginFor(Call& c, std::uint32_t coordType) {
   return reference ? reference->Extents().TopLeft() : TPoint{0, 0};
 }
 
+TPoint OriginForBox(Call& c, const TRect& box, std::uint32_t coordType) {
+  TPoint origin = OriginFor(c, coordType);
+  return box.Width() > 0 || box.Height() > 0 ? origin : TPoint{};
+}
+
 namespace {
 
 TPoint ReadPoint(Call& c) {
@@ -63,13 +68,15 @@ void GetAccessibleAtPoint(Call& c) {
 void GetExtents(Call& c) {
   std::uint32_t coordType = 0;
   c.Read("u", &coordType);
-  c.WriteBox("(iiii)", c.Object.Extents(), OriginFor(c, coordType));
+  TRect box = c.Object.Extents();
+  c.WriteBox("(iiii)", box, OriginForBox(c, box, coordType));
 }
 
 void GetPosition(Call& c) {
   std::uint32_t coordType = 0;
   c.Read("u", &coordType);
-  TPoint p = c.Object.Extents().TopLeft() - OriginFor(c, coordType);
+  TRect box = c.Object.Extents();
+  TPoint p = box.TopLeft() - OriginForBox(c, box, coordType);
   c.Write("ii", p.X * c.Context.DeviceScale(), p.Y * c.Context.DeviceScale());
 }
 

@@ -48,6 +48,10 @@ const Interface& HyperlinkInterface();
 // object of the call: the screen's corner, its top-level window's or its
 // parent's; an unknown kind is an error of the caller.
 TPoint OriginFor(Call& c, std::uint32_t coordType);
+// The origin for a box of the object: OriginFor, except that a box that is not
+// on the screen (empty: a cell scrolled out of view) stays the empty box in
+// every coordinate kind instead of becoming the empty box less an origin.
+TPoint OriginForBox(Call& c, const TRect& box, std::uint32_t coordType);
 
 // Every interface an object may have, in the order GetInterfaces lists them.
 std::span<const Interface* const> AllInterfaces();

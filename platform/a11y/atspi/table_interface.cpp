@@ -190,12 +190,32 @@ void WriteTable(Call& c) {
   c.WriteRef(CellOf(c).Table());
 }
 
+// The headers of the cell's column: its table's header of that column. Rows
+// have no headers.
+void GetColumnHeaderCells(Call& c) {
+  AccessibleTableCell& cell = CellOf(c);
+  AccessiblePtr table = cell.Table();
+  AccessibleTable* t = table ? table->GetTable() : nullptr;
+  AccessiblePtr header = t ? t->ColumnHeader(cell.Column()) : nullptr;
+  Check(sd_bus_message_open_container(c.Reply, 'a', "(so)"), "a(so)");
+  if (header) c.WriteRef(header);
+  Check(sd_bus_message_close_container(c.Reply), "a(so)");
+}
+
+void GetRowHeaderCells(Call& c) {
+  CellOf(c);
+  Check(sd_bus_message_open_container(c.Reply, 'a', "(so)"), "a(so)");
+  Check(sd_bus_message_close_container(c.Reply), "a(so)");
+}
+
 bool HasTableCell(Accessible& object) {
   return object.GetTableCell() != nullptr;
 }
 
 constexpr Method kCellMethods[] = {
     {"GetRowColumnSpan", "", "iiii", GetRowColumnSpan},
+    {"GetColumnHeaderCells", "", "a(so)", GetColumnHeaderCells},
+    {"GetRowHeaderCells", "", "a(so)", GetRowHeaderCells},
 };
 constexpr Property kCellProperties[] = {
     {"Position", "(ii)", WritePosition},

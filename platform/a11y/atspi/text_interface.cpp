@@ -102,8 +102,7 @@ void GetCharacterExtents(Call& c) {
   std::uint32_t coordType = 0;
   c.Read("iu", &offset, &coordType);
   TRect r = TextOf(c).CharacterExtents(offset);
-  TPoint origin = r.Width() > 0 || r.Height() > 0 ? OriginFor(c, coordType) : TPoint{};
-  c.WriteBox("iiii", r, origin);
+  c.WriteBox("iiii", r, OriginForBox(c, r, coordType));
 }
 
 void GetRangeExtents(Call& c) {

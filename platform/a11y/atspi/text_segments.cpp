@@ -64,6 +64,25 @@ bool TextSegments::IsSpace(int offset) const {
   return c == " " || c == "\t" || c == "\n" || c == "\r";
 }
 
+bool TextSegments::EndsSentence(int offset) const {
+  std::string_view c = m_chars[static_cast<std::size_t>(offset)];
+  return c == "." || c == "!" || c == "?";
+}
+
+bool TextSegments::SentenceEndsBefore(int offset) const {
+  if (m_chars[static_cast<std::size_t>(offset)] == "\n") return true;
+  return IsSpace(offset) && EndsSentence(offset - 1);
+}
+
+bool TextSegments::SentenceStartsAt(int offset) const {
+  if (m_chars[static_cast<std::size_t>(offset - 1)] == "\n") return true;
+  if (IsSpace(offset)) return false;
+  // After the spaces that follow a sentence's closing mark.
+  int i = offset - 1;
+  while (i > 0 && IsSpace(i) && m_chars[static_cast<std::size_t>(i)] != "\n") --i;
+  return i < offset - 1 && EndsSentence(i);
+}
+
 std::vector<int> TextSegments::Starts(std::uint32_t boundary) const {
   std::vector<int> starts{0};
   auto newline = [&](int i) { return m_chars[static_cast<std::size_t>(i)] == "\n"; };
@@ -77,10 +96,14 @@ std::vector<int> TextSegments::Starts(std::uint32_t boundary) const {
         cut = IsSpace(i) && !IsSpace(i - 1);
         break;
       case Boundary::SentenceStart:
+        cut = SentenceStartsAt(i);
+        break;
+      case Boundary::SentenceEnd:
+        cut = SentenceEndsBefore(i);
+        break;
       case Boundary::LineStart:
         cut = newline(i - 1);
         break;
-      case Boundary::SentenceEnd:
       case Boundary::LineEnd:
         cut = newline(i);
         break;
@@ -126,14 +149,15 @@ TextSegments::Range TextSegments::After(int offset, std::uint32_t boundary) cons
   return Segment(starts, index + 1);
 }
 
+// Each granularity runs from the start of its unit to the start of the next
+// one: a word takes the spaces after it, so that a reader stepping to the
+// end of one unit is given the next.
 TextSegments::Range TextSegments::StringAt(int offset, std::uint32_t granularity) const {
   switch (static_cast<Granularity>(granularity)) {
-    case Granularity::Word: {
-      Range r = At(offset, static_cast<std::uint32_t>(Boundary::WordStart));
-      while (r.End > r.Start && IsSpace(r.End - 1)) --r.End;
-      return r;
-    }
+    case Granularity::Word:
+      return At(offset, static_cast<std::uint32_t>(Boundary::WordStart));
     case Granularity::Sentence:
+      return At(offset, static_cast<std::uint32_t>(Boundary::SentenceStart));
     case Granularity::Line:
     case Granularity::Paragraph:
       return At(offset, static_cast<std::uint32_t>(Boundary::LineStart));

@@ -46,7 +46,9 @@ class TextSegments {
   Range At(int offset, std::uint32_t boundary) const;
   Range Before(int offset, std::uint32_t boundary) const;
   Range After(int offset, std::uint32_t boundary) const;
-  // The word, line … holding offset without the spaces after a word.
+  // The word, sentence, line or paragraph holding offset, from its start to
+  // the next one's start (a word with the spaces after it); text runs are
+  // lines and paragraphs by their line breaks.
   Range StringAt(int offset, std::uint32_t granularity) const;
 
  private:
@@ -54,6 +56,11 @@ class TextSegments {
   int SegmentIndex(const std::vector<int>& starts, int offset) const;
   Range Segment(const std::vector<int>& starts, int index) const;
   bool IsSpace(int offset) const;
+  // A sentence closes with ".", "!" or "?" before a space, or at a line break;
+  // the next one starts at the first character after those spaces.
+  bool EndsSentence(int offset) const;
+  bool SentenceEndsBefore(int offset) const;
+  bool SentenceStartsAt(int offset) const;
 
   std::vector<std::string_view> m_chars;
   std::string m_text;

@@ -220,14 +220,24 @@ void TCustomForm::WndProc(TMessage& m) {
       break;
     case WM_ACTIVATE:
       TWinControl::WndProc(m);
-      NotifyAccessibleState(AccessibleState::Active, LOWORD(m.WParam) != WA_INACTIVE);
+      // The window event carries the change of the "active" state with it.
       NotifyAccessible(LOWORD(m.WParam) != WA_INACTIVE ? AccessibleEventKind::WindowActivated
                                                        : AccessibleEventKind::WindowDeactivated);
       return;
     case WM_SETFOCUS:
       // The form passes the keyboard on to its control, as a dialog does.
       if (TWinControl* target = FocusTarget()) {
+        m_passingFocus = true;
         target->SetFocus();
+        m_passingFocus = false;
+        return;
+      }
+      break;
+    case WM_KILLFOCUS:
+      // Losing the focus to the control it passes it on to: the form never
+      // took the focus to a reader, so it does not give it up to one either.
+      if (m_passingFocus) {
+        DoExit();
         return;
       }
       break;

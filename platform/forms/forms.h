@@ -76,6 +76,8 @@ class TCustomForm : public TWinControl {
   TWinControl* FocusTarget() const;
 
   TWinControl* m_activeControl = nullptr;
+  // While the form hands the focus it was given on to its control.
+  bool m_passingFocus = false;
   AccessibleFrameParts* m_frameParts = nullptr;
   int m_pendingClientWidth = -1;
   int m_pendingClientHeight = -1;

@@ -90,7 +90,12 @@ void TControl::NotifyAccessible(AccessibleEventKind kind) {
 
 void TControl::NotifyAccessibleState(AccessibleState state, bool value) {
   if (Destroying()) return;
-  bool introduces = state == AccessibleState::Focused || state == AccessibleState::Active;
+  // A state change matters to a reader even about an object it has not read
+  // yet (a click on a check box): while someone listens the object is made.
+  // A control being constructed or loaded has no parent or is loading, and
+  // makes none, since its class would not be its final one yet.
+  bool introduces = state == AccessibleState::Focused || state == AccessibleState::Active ||
+                    (m_parent && !Loading());
   if (!m_accessible && !introduces) return;
   Screen().Accessibility().RaiseStateChanged([this] { return GetAccessible(); }, state, value);
 }
@@ -101,15 +106,16 @@ void TControl::NotifyAccessibleVisibility() {
   // A top-level window appearing introduces itself; a child matters once its
   // parent's object has been seen.
   if (m_parent ? !m_parent->ExistingAccessible() : !m_visible && !m_accessible) return;
+  // A page control lists its tab sheets by their tabs, which stay while a page
+  // hides; it reports a tab that comes or goes itself.
+  if (m_parent && dynamic_cast<PageTabListAccessible*>(m_parent->ExistingAccessible().get()))
+    return;
   AccessiblePtr self = GetAccessible();
-  // The object's own answer: a tab sheet stays a visible tab while its page hides.
   AccessibleStateSet states = self->States();
   bool showing = states.Has(AccessibleState::Showing);
   NotifyAccessibleState(AccessibleState::Visible, states.Has(AccessibleState::Visible));
   NotifyAccessibleState(AccessibleState::Showing, showing);
   if (m_parent) {
-    // A page control lists its tab sheets by their tabs, shown or not.
-    if (dynamic_cast<PageTabListAccessible*>(m_parent->ExistingAccessible().get())) return;
     int index = m_visible ? self->IndexInParent() : -1;
     accessibility.Raise({.Kind = AccessibleEventKind::ChildrenChanged,
                          .Source = m_parent->GetAccessible(),

@@ -65,7 +65,7 @@ void TTabSheet::SetTabVisible(bool value) {
   } else {
     m_pageControl->TabHidden(this, oldTab);
   }
-  m_pageControl->ReportTabs();
+  m_pageControl->ReportTab(*this, value ? TabIndex() : oldTab);
 }
 
 void TTabSheet::SetImageIndex(int value) {
@@ -491,13 +491,33 @@ void TPageControl::ReportActivePage(TTabSheet* previous) {
   accessibility.RaiseFor(AccessibleEventKind::NameChanged, [this] { return GetAccessible(); });
 }
 
-void TPageControl::ReportTabs() {
+// A tab is a child of the list: it comes and goes as one, with its visible
+// and showing states, as pages of other toolkits do.
+void TPageControl::ReportTab(TTabSheet& page, int tabIndex) {
   Accessibility& accessibility = Screen().Accessibility();
-  if (Destroying() || !accessibility.Listening() || !ExistingAccessible()) return;
-  accessibility.Raise(
-      {.Kind = AccessibleEventKind::ChildrenChanged, .Source = GetAccessible(), .Offset = -1});
+  if (Destroying() || page.Destroying() || !accessibility.Listening() || !ExistingAccessible())
+    return;
+  AccessiblePtr list = GetAccessible();
+  AccessiblePtr tab = page.GetAccessible();
+  bool shown = page.TabVisible();
+  auto states = [&] {
+    AccessibleStateSet now = tab->States();
+    for (AccessibleState state : {AccessibleState::Visible, AccessibleState::Showing}) {
+      accessibility.Raise({.Kind = AccessibleEventKind::StateChanged,
+                           .Source = tab,
+                           .State = state,
+                           .StateValue = now.Has(state)});
+    }
+  };
+  if (!shown) states();
+  accessibility.Raise({.Kind = AccessibleEventKind::ChildrenChanged,
+                       .Source = list,
+                       .ChildAdded = shown,
+                       .Child = tab,
+                       .Offset = tabIndex});
+  if (shown) states();
   // The list is named by the active page's tab, which may have come or gone.
-  accessibility.RaiseFor(AccessibleEventKind::NameChanged, [this] { return GetAccessible(); });
+  accessibility.Raise({.Kind = AccessibleEventKind::NameChanged, .Source = list});
 }
 
 }  // namespace kx

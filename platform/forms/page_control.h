@@ -108,9 +108,10 @@ class TPageControl : public TCustomControl {
   void TabShown(TTabSheet* page);
   void FollowTabIndex();
   void ShowOnly(TTabSheet* page);
-  // Tells assistive technology which tab is active now, and that the tabs changed.
+  // Tells assistive technology which tab is active now.
   void ReportActivePage(TTabSheet* previous);
-  void ReportTabs();
+  // Tells it that a page's tab came into the row at tabIndex or went from there.
+  void ReportTab(TTabSheet& page, int tabIndex);
   int ItemHeight() const;
   int ItemWidth(const TTabSheet& page) const;
   TRect PlatformItemRect(int tabIndex) const;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/base/strings.h"
 #include "platform/forms/image_list.h"
 #include "platform/gfx/draw_text.h"
+#include "platform/gfx/font_engine.h"
 
 namespace kx {
 
@@ -34,6 +36,11 @@ std::uint32_t TextFlags(const TDgCustomColumn& column) {
   return flags;
 }
 
+// The text keeps two pixels from the content's sides.
+TRect TextRect(const TRect& content) {
+  return {content.Left + 2, content.Top, content.Right - 2, content.Bottom};
+}
+
 }  // namespace
 
 const TColumnDisplay& TColumnDisplay::For(const TDgCustomColumn& column) {
@@ -53,7 +60,7 @@ const TColumnDisplay& TColumnDisplay::For(const TDgCustomColumn& column) {
 
 void TTextColumnDisplay::Paint(TCanvas& canvas, const TDgCustomColumn& column,
                                const TCellInfo& info, const TRect& content) const {
-  TRect rect{content.Left + 2, content.Top, content.Right - 2, content.Bottom};
+  TRect rect = TextRect(content);
   WideString text = column.DisplayText(info);
   std::uint32_t flags = TextFlags(column);
   if (!(flags & DT_SINGLELINE) && column.VerticalAlignment() != TVerticalAlignment::taAlignTop) {
@@ -67,6 +74,48 @@ void TTextColumnDisplay::Paint(TCanvas& canvas, const TDgCustomColumn& column,
   }
   canvas.Brush().Style = TBrushStyle::bsClear;
   DrawTextW(canvas, text, rect, flags);
+}
+
+// The line as the text drawing lays it out: line breaks drawn as blanks, an
+// end ellipsis after the characters that fit with it, aligned in the text
+// rectangle and clipped to it.
+std::vector<TRect> TTextColumnDisplay::CharacterRects(TCanvas& canvas,
+                                                      const TDgCustomColumn& column,
+                                                      const TCellInfo& info,
+                                                      const TRect& content) const {
+  std::u32string text = Utf16ToUtf32(column.DisplayText(info));
+  std::vector<TRect> rects(text.size());
+  std::uint32_t flags = TextFlags(column);
+  if (!(flags & DT_SINGLELINE) || (flags & DT_PATH_ELLIPSIS)) return rects;
+  TRect rect = TextRect(content);
+  FontFace& face = canvas.Face();
+  std::vector<int> pen{0};  // the pen before each character, and after the last
+  for (char32_t c : text)
+    pen.push_back(pen.back() + face.Advance(c == U'\r' || c == U'\n' ? U' ' : c));
+  std::size_t drawn = text.size();
+  int width = pen.back();
+  if ((flags & DT_END_ELLIPSIS) && width > rect.Width()) {
+    int dots = 3 * face.Advance(U'.');
+    while (drawn > 0 && pen[drawn] + dots > rect.Width()) --drawn;
+    width = pen[drawn] + dots;
+  }
+  int x = rect.Left;
+  if (flags & DT_CENTER) {
+    x = rect.Left + (rect.Width() - width) / 2;
+  } else if (flags & DT_RIGHT) {
+    x = rect.Right - width;
+  }
+  int y = rect.Top;
+  if (flags & DT_VCENTER) {
+    y = rect.Top + (rect.Height() - face.Height()) / 2;
+  } else if (flags & DT_BOTTOM) {
+    y = rect.Bottom - face.Height();
+  }
+  for (std::size_t i = 0; i < drawn; ++i) {
+    TRect box = TRect{x + pen[i], y, x + pen[i + 1], y + face.Height()}.Intersected(rect);
+    if (!box.IsEmpty()) rects[i] = box;
+  }
+  return rects;
 }
 
 int TTextColumnDisplay::ContentWidth(TCanvas& canvas, const TDgCustomColumn& column,

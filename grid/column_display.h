@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "grid/model/columns.h"
 #include "platform/gfx/canvas.h"
@@ -23,6 +24,17 @@ class TColumnDisplay {
                      const TRect& content) const = 0;
   virtual int ContentWidth(TCanvas& canvas, const TDgCustomColumn& column,
                            const TCellInfo& info) const = 0;
+  // Where Paint puts each character of the cell's display text, one rectangle
+  // per code point, cut to where the text may be drawn; an empty rectangle
+  // for a character that is not drawn. None when the kind draws no text.
+  virtual std::vector<TRect> CharacterRects(TCanvas& canvas, const TDgCustomColumn& column,
+                                            const TCellInfo& info, const TRect& content) const {
+    (void)canvas;
+    (void)column;
+    (void)info;
+    (void)content;
+    return {};
+  }
   // The painter of the column's kind.
   static const TColumnDisplay& For(const TDgCustomColumn& column);
 };
@@ -34,6 +46,11 @@ class TTextColumnDisplay : public TColumnDisplay {
              const TRect& content) const override;
   int ContentWidth(TCanvas& canvas, const TDgCustomColumn& column,
                    const TCellInfo& info) const override;
+  // The characters of a single line, with its alignment and end ellipsis;
+  // wrapped and path-shortened text is placed by the text drawing alone, and
+  // its characters answer empty rectangles.
+  std::vector<TRect> CharacterRects(TCanvas& canvas, const TDgCustomColumn& column,
+                                    const TCellInfo& info, const TRect& content) const override;
 };
 
 // Numbers are text formatted by the column.

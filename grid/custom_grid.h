@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "grid/grid_control.h"
 #include "grid/grid_layout.h"
@@ -113,6 +114,12 @@ class TDgCustomGrid : public TDgCustomGridControl, private ColumnsListener {
 
   // The value snapshot of a cell, filled for the cell's kind.
   TCellInfo CellInfo(int col, int row);
+  // Where the cell's text is drawn, character by character: one rectangle per
+  // code point of the column's display text, in client coordinates, cut to
+  // what shows of the cell; an empty one for a character that is not drawn
+  // (cut off by the ellipsis or the grid's edges). Empty for a cell that draws
+  // no text of its own (an image) or whose lines wrap.
+  std::vector<TRect> CellCharacterRects(int col, int row);
   // Sets the column's width to what the widest content of its shown rows needs.
   void FitColumnWidth(int col);
 

@@ -41,7 +41,9 @@ class GridCellAccessible : public Accessible, public AccessibleTableCell, public
   bool SetCaretOffset(int) override { return false; }
   std::pair<int, int> Selection() const override { return {0, 0}; }
   bool SetSelection(int, int) override { return false; }
-  TRect CharacterExtents(int) const override { return {}; }
+  TRect CharacterExtents(int offset) const override {
+    return Exists() ? m_table->CellCharacterExtents(m_row, m_col, offset) : TRect{};
+  }
 
  protected:
   AccessibleRole GetRole() const override { return AccessibleRole::TableCell; }
@@ -190,6 +192,22 @@ TRect GridAccessible::CellExtents(int row, int col) const {
   if (!column || row < 0 || row >= RowCount() || !CellInView(row, col)) return {};
   GridLayout layout(Grid(), Grid().ClientRect());
   return layout.CellRect(*column, row).Offset(Grid().ClientToScreen({0, 0}));
+}
+
+TRect GridAccessible::CellCharacterExtents(int row, int col, int offset) const {
+  TDgCustomColumn* column = VisibleColumn(col);
+  if (!column || row < 0 || row >= RowCount() || offset < 0 || !CellInView(row, col)) return {};
+  TDgCustomGrid& grid = Grid();
+  int index = grid.Columns().IndexOf(column);
+  // The offsets are those of the text read; a handler that changes it leaves
+  // the drawn characters elsewhere.
+  if (grid.OnApplyCell &&
+      CellText(row, col) != Utf16ToUtf8(column->DisplayText(grid.CellInfo(index, row))))
+    return {};
+  std::vector<TRect> rects = grid.CellCharacterRects(index, row);
+  if (offset >= static_cast<int>(rects.size())) return {};
+  TRect r = rects[static_cast<std::size_t>(offset)];
+  return r.IsEmpty() ? TRect{} : r.Offset(grid.ClientToScreen({0, 0}));
 }
 
 bool GridAccessible::CellInView(int row, int col) const {

@@ -41,6 +41,9 @@ class GridAccessible : public ControlAccessible,
   // The cell's rectangle on the screen (empty when not shown).
   TRect CellExtents(int row, int col) const;
   TRect HeaderExtents(int col) const;
+  // The screen rectangle of a character of the cell's text as the grid draws
+  // it; empty when it is not drawn or not in view.
+  TRect CellCharacterExtents(int row, int col, int offset) const;
   // Whether the cell's rectangle lies in the grid's client area now.
   bool CellInView(int row, int col) const;
   TDgCustomGrid& Grid() const;

@@ -153,6 +153,17 @@ TRect CellClip(const GridLayout& layout, const TRect& r, bool fixed, int fixedRi
   return clip;
 }
 
+// The part of a cell inside its grid lines.
+TRect InsideLines(const GridLineWidths& lines, const TRect& cell) {
+  return {cell.Left + lines.left3D, cell.Top, cell.Right - lines.vertical, cell.Bottom};
+}
+
+// Where the column's painter draws: inside the lines, less the padding.
+TRect ContentRect(const TDgCustomColumn& column, const TRect& inside) {
+  return {inside.Left + column.Padding(), inside.Top, inside.Right - column.Padding(),
+          inside.Bottom};
+}
+
 }  // namespace
 
 void TDgCustomGrid::PaintCell(TCanvas& canvas, const GridLayout& layout, int col,
@@ -199,13 +210,12 @@ void TDgCustomGrid::PaintCell(TCanvas& canvas, const GridLayout& layout, int col
     PaintCellLines(canvas, lines, rect, horizontal, vertical,
                    AppearanceOptions().Has(TAppearanceOption::ao3DGridLines));
   }
-  rect.Left += lines.left3D;
-  rect.Right -= lines.vertical;
+  rect = InsideLines(lines, rect);
   bool fill = !AppearanceOptions().Has(TAppearanceOption::aoDontFillCells) &&
               column.DrawingOptions() != TDrawingOptions::doCustomOnly;
   if (OnDrawCellBackground) OnDrawCellBackground(this, col, row, rect, state, fill);
   if (fill) FillSolid(canvas, rect, background);
-  TRect content{rect.Left + column.Padding(), rect.Top, rect.Right - column.Padding(), rect.Bottom};
+  TRect content = ContentRect(column, rect);
   TDrawingOptions drawing = column.DrawingOptions();
   if (drawing == TDrawingOptions::doNormal || drawing == TDrawingOptions::doCustom) {
     TColor textColor = selected && HasFocus() ? HighlightedTextColor() : column.Font().Color();
@@ -235,6 +245,29 @@ void TDgCustomGrid::PaintCell(TCanvas& canvas, const GridLayout& layout, int col
   }
 }
 
+std::vector<TRect> TDgCustomGrid::CellCharacterRects(int col, int row) {
+  if (col < 0 || col >= m_columns->Count() || row < 0 || row >= RowCount()) return {};
+  const TDgCustomColumn& column = *m_columns->Items(col);
+  GridLayout layout(*this, ClientRect());
+  TRect cell = layout.CellRect(column, row);
+  TBitmap scratch(1, 1);
+  TCanvas& canvas = scratch.Canvas();
+  canvas.Font() = column.Font();
+  TFontStyles style = m_cells.CellInRange(col, row).FontStyle();
+  if (IsCellSelected(col, row) && AppearanceOptions().Has(TAppearanceOption::aoBoldTextSelection))
+    style += TFontStyle::fsBold;
+  canvas.Font().SetStyle(style);
+  std::vector<TRect> rects = TColumnDisplay::For(column).CharacterRects(
+      canvas, column, CellInfo(col, row), ContentRect(column, InsideLines(layout.Lines(), cell)));
+  bool fixed = column.Position() < m_columns->FixedColumns();
+  TRect shown = CellClip(layout, cell, fixed, m_columns->FixedWidth()).Intersected(layout.Body());
+  for (TRect& r : rects) {
+    r = r.Intersected(shown);
+    if (r.IsEmpty()) r = {};
+  }
+  return rects;
+}
+
 void TDgCustomGrid::PaintEmptyCell(TCanvas& canvas, const GridLayout& layout, int col,
                                    const GridLayout::BodyRow& at) {
   const int row = at.row;
@@ -259,8 +292,7 @@ void TDgCustomGrid::PaintEmptyCell(TCanvas& canvas, const GridLayout& layout, in
     PaintCellLines(canvas, lines, rect, gridColor, gridColor,
                    AppearanceOptions().Has(TAppearanceOption::ao3DGridLines));
   }
-  rect.Left += lines.left3D;
-  rect.Right -= lines.vertical;
+  rect = InsideLines(lines, rect);
   bool fill = true;
   if (OnDrawCellBackground) OnDrawCellBackground(this, col, row, rect, state, fill);
   if (fill) FillSolid(canvas, rect, background);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "tests/grid/two_column_grid.h"
 
 namespace kx {
@@ -191,6 +195,96 @@ TEST_F(GridAccessibleTest, ACellReadsItsTextThroughTheTextInterfaceAndIsNotKept)
   grid->ClearRows();
   EXPECT_EQ(text->CharacterCount(), 0);
   EXPECT_EQ(text->GetText(0, -1), "");
+}
+
+// The box of pixels of a cell that differ from its background (the grid
+// line at its right excluded), in client coordinates; empty when none. The
+// form is borderless, so its window's picture starts at its client's corner.
+TRect Ink(TestDriver& driver, TCustomForm& form, TControl& grid, const TRect& cell) {
+  TBitmap picture = driver.WindowImage(form.Handle());
+  TPoint shift = grid.ClientToScreen({0, 0}) - form.ClientToScreen({0, 0});
+  TColor background = ColorToRGB(clWindow);
+  TRect ink;
+  bool any = false;
+  for (int y = cell.Top; y < cell.Bottom; ++y) {
+    for (int x = cell.Left; x < cell.Right - 1; ++x) {
+      if (picture.ColorAt(x + shift.X, y + shift.Y) == background) continue;
+      ink = any ? TRect{std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1),
+                        std::max(ink.Bottom, y + 1)}
+                : TRect{x, y, x + 1, y + 1};
+      any = true;
+    }
+  }
+  return ink;
+}
+
+// A reader that follows the text it speaks (a magnifier, a braille display's
+// cursor) needs each character's box where the grid draws it: the boxes lie
+// side by side over the text's pixels, as the column aligns and pads it, and
+// a character the ellipsis or the scrolling hides has none.
+TEST_F(GridAccessibleTest, ACellsCharactersLieOverTheTextTheGridDraws) {
+  AddRows(30);
+  first->SetAlignment(TAlignment::taCenter);
+  second->SetAlignment(TAlignment::taRightJustify);
+  second->SetPadding(6);
+  grid->SetCells(0, 3, u"Wimbledon");
+  grid->SetCells(1, 3, u"Leeds");
+  grid->SetCells(0, 4, u"Borussia M\u00f6nchengladbach Amateure");
+  Settle();
+  TPoint origin = grid->ClientToScreen({0, 0});
+  GridLayout layout = Layout();
+  auto boxes = [&](int row, int col) {
+    AccessiblePtr cell = Model().CellAt(row, col);  // a cell lives while someone holds it
+    AccessibleText* text = cell->GetText();
+    std::vector<TRect> out;
+    for (int i = 0; i < text->CharacterCount(); ++i) {
+      TRect r = text->CharacterExtents(i);
+      out.push_back(r.IsEmpty() ? r : r.Offset({-origin.X, -origin.Y}));
+    }
+    return out;
+  };
+  for (auto [col, column] : {std::pair{0, first}, std::pair{1, second}}) {
+    SCOPED_TRACE(col);
+    std::vector<TRect> chars = boxes(3, col);
+    ASSERT_FALSE(chars.empty());
+    TRect cell = layout.CellRect(*column, 3);
+    TRect ink = Ink(session.driver, *form, *grid, cell);
+    ASSERT_FALSE(ink.IsEmpty());
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+      ASSERT_FALSE(chars[i].IsEmpty()) << i;
+      EXPECT_TRUE(cell.Contains(chars[i].TopLeft())) << i;
+      if (i > 0) {
+        EXPECT_EQ(chars[i].Left, chars[i - 1].Right) << i;
+        EXPECT_EQ(chars[i].Top, chars[i - 1].Top) << i;
+        EXPECT_EQ(chars[i].Height(), chars[i - 1].Height()) << i;
+      }
+    }
+    // The glyphs' pixels lie within the boxes, at most a bearing's pixel inside their ends.
+    EXPECT_LE(chars.front().Left, ink.Left);
+    EXPECT_GE(chars.front().Left, ink.Left - 1);
+    EXPECT_GE(chars.back().Right, ink.Right);
+    EXPECT_LE(chars.back().Right, ink.Right + 1);
+    EXPECT_LE(chars.front().Top, ink.Top);
+    EXPECT_GE(chars.front().Bottom, ink.Bottom);
+  }
+  std::vector<TRect> cut = boxes(4, 0);
+  auto firstHidden =
+      std::find_if(cut.begin(), cut.end(), [](const TRect& r) { return r.IsEmpty(); });
+  ASSERT_NE(firstHidden, cut.begin());
+  ASSERT_NE(firstHidden, cut.end());  // the name is too long for the column
+  EXPECT_TRUE(std::all_of(firstHidden, cut.end(), [](const TRect& r) { return r.IsEmpty(); }));
+  TRect ink = Ink(session.driver, *form, *grid, layout.CellRect(*first, 4));
+  EXPECT_GT(ink.Right, (firstHidden - 1)->Right + 3);  // the ellipsis follows the last one
+
+  // Screen coordinates: the boxes move with the window.
+  TRect before = Model().CellAt(3, 0)->GetText()->CharacterExtents(0);
+  form->SetBounds(40, 30, 320, 200);
+  Settle();
+  EXPECT_EQ(Model().CellAt(3, 0)->GetText()->CharacterExtents(0), before.Offset({40, 30}));
+
+  EXPECT_TRUE(Model().CellAt(25, 0)->GetText()->CharacterExtents(0).IsEmpty());  // out of view
+  EXPECT_TRUE(Model().CellAt(3, 0)->GetText()->CharacterExtents(9).IsEmpty());
+  EXPECT_TRUE(Model().CellAt(3, 0)->GetText()->CharacterExtents(-1).IsEmpty());
 }
 
 TEST_F(GridAccessibleTest, AHeadersClickActionSortsAsAClickOnTheHeaderDoes) {

@@ -263,6 +263,35 @@ TEST_F(ServerTest, AnObjectOffTheScreenHasTheEmptyBoxInEveryCoordinateKind) {
   EXPECT_EQ((std::array<int, 2>{x, y}), (std::array<int, 2>{200, 100}));
 }
 
+// Windows lie in the window layer, popups and the items of a menu above the
+// widgets, whose layer every other control has.
+TEST_F(ServerTest, MenusTheirItemsAndToolTipsLieInThePopupLayer) {
+  auto menu = std::make_shared<test::FakeObject>(AccessibleRole::PopupMenu, "");
+  auto item = std::make_shared<test::FakeObject>(AccessibleRole::MenuItem, "Copy");
+  auto check = std::make_shared<test::FakeObject>(AccessibleRole::CheckMenuItem, "Wrap");
+  auto line = std::make_shared<test::FakeObject>(AccessibleRole::Separator, "");
+  auto tip = std::make_shared<test::FakeObject>(AccessibleRole::ToolTip, "Hint");
+  app.root->Add(menu);
+  app.root->Add(tip);
+  menu->Add(item);
+  menu->Add(line);
+  menu->Add(check);
+  auto layer = [&](const AccessiblePtr& object) {
+    MessagePtr reply = Call(PathOf(object), "org.a11y.atspi.Component", "GetLayer");
+    std::uint32_t value = 0;
+    EXPECT_GE(sd_bus_message_read(reply.get(), "u", &value), 0) << Error(reply);
+    return value;
+  };
+  constexpr std::uint32_t kWidget = 3, kPopup = 5, kWindow = 7;
+  EXPECT_EQ(layer(app.frame), kWindow);
+  EXPECT_EQ(layer(app.button), kWidget);
+  EXPECT_EQ(layer(menu), kPopup);
+  EXPECT_EQ(layer(item), kPopup);
+  EXPECT_EQ(layer(line), kPopup);
+  EXPECT_EQ(layer(check), kPopup);
+  EXPECT_EQ(layer(tip), kPopup);
+}
+
 TEST_F(ServerTest, RequestsThatCannotBeAnsweredGetTheRightErrors) {
   std::string button = PathOf(app.button);
   EXPECT_EQ(Error(Call("/org/a11y/atspi/accessible/12345", "org.a11y.atspi.Accessible", "GetRole")),

@@ -100,8 +100,12 @@ void GetLayer(Call& c) {
     case AccessibleRole::ToolTip:
       c.Write("u", kLayerPopup);
       return;
-    default:
-      c.Write("u", kLayerWidget);
+    default: {
+      // A menu's items lie in the popup's layer with their menu.
+      AccessiblePtr parent = c.Object.Parent();
+      bool inMenu = parent && parent->Role() == AccessibleRole::PopupMenu;
+      c.Write("u", inMenu ? kLayerPopup : kLayerWidget);
+    }
   }
 }
 

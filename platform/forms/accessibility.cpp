@@ -98,6 +98,14 @@ std::vector<AccessiblePtr> Accessibility::TopLevelWindows() {
 
 AccessiblePtr Accessibility::Focus() {
   if (!WindowSystemExists()) return nullptr;
+  if (MenuOpen()) {
+    AccessiblePtr menu = OpenMenu();
+    for (int i = 0; menu && i < menu->ChildCount(); ++i) {
+      AccessiblePtr item = menu->Child(i);
+      if (item && item->States().Has(AccessibleState::Focused)) return item;
+    }
+    return nullptr;  // nothing highlighted: the focus is in the menu all the same
+  }
   if (TWinControl* control = FindControl(WindowSystem().GetFocus()))
     return control->Destroying() ? nullptr : control->GetAccessible();
   // A window that is no form (a message box) knows which of its parts has the focus.
@@ -109,6 +117,26 @@ AccessiblePtr Accessibility::Focus() {
     }
   }
   return nullptr;
+}
+
+AccessiblePtr Accessibility::ActiveWindow() {
+  for (AccessiblePtr& window : TopLevelWindows()) {
+    if (window->States().Has(AccessibleState::Active)) return std::move(window);
+  }
+  return nullptr;
+}
+
+void Accessibility::MenuOpened(AccessibleWindowRegistration* menu) {
+  if (menu && std::find(m_menus.begin(), m_menus.end(), menu) == m_menus.end())
+    m_menus.push_back(menu);
+}
+
+void Accessibility::MenuClosed(AccessibleWindowRegistration* menu) {
+  std::erase(m_menus, menu);
+}
+
+AccessiblePtr Accessibility::OpenMenu() {
+  return m_menus.empty() ? nullptr : m_menus.back()->Get();
 }
 
 void Accessibility::Subscribe(AccessibleObserver* observer) {
@@ -131,12 +159,8 @@ void Accessibility::Raise(const AccessibleEvent& event) {
 
 void Accessibility::AnnounceWhereTheUserIs() {
   if (!Listening()) return;
-  for (AccessiblePtr& window : TopLevelWindows()) {
-    if (window->States().Has(AccessibleState::Active)) {
-      Raise({.Kind = AccessibleEventKind::WindowActivated, .Source = std::move(window)});
-      break;
-    }
-  }
+  if (AccessiblePtr window = ActiveWindow())
+    Raise({.Kind = AccessibleEventKind::WindowActivated, .Source = std::move(window)});
   if (AccessiblePtr focus = Focus()) {
     Raise({.Kind = AccessibleEventKind::StateChanged,
            .Source = focus,
@@ -174,6 +198,7 @@ void Accessibility::Register(AccessibleWindowRegistration* window) {
 
 void Accessibility::Unregister(AccessibleWindowRegistration* window) {
   std::erase(m_windows, window);
+  std::erase(m_menus, window);
   if (Listening()) {
     // Only an object someone has seen needs to be reported gone.
     if (AccessiblePtr object = window->Existing()) {

@@ -97,9 +97,23 @@ class Accessibility {
   // The shown forms in creation order, then the other registered windows in
   // the order they appeared.
   std::vector<AccessiblePtr> TopLevelWindows();
-  // The object that has the keyboard focus now (a control, or a part of a
-  // registered window such as a message box's button), or nullptr.
+  // The object that has the keyboard focus now (a control, a part of a
+  // registered window such as a message box's button, the highlighted item of
+  // an open menu), or nullptr.
   AccessiblePtr Focus();
+  // The top-level window that is active for the reader, or nullptr.
+  AccessiblePtr ActiveWindow();
+
+  // A popup menu holds the reader's activation and focus while it is open,
+  // though the window system leaves both with the window it came from: the
+  // menu opened last (a submenu) is the active window and its highlighted
+  // item has the focus, while the forms are not active and their controls
+  // not focused. The popup tells when it opens and when it closes.
+  void MenuOpened(AccessibleWindowRegistration* menu);
+  void MenuClosed(AccessibleWindowRegistration* menu);
+  bool MenuOpen() const { return !m_menus.empty(); }
+  // The menu opened last, made on request; nullptr while none is open.
+  AccessiblePtr OpenMenu();
 
   void Subscribe(AccessibleObserver* observer);
   void Unsubscribe(AccessibleObserver* observer);
@@ -125,6 +139,7 @@ class Accessibility {
 
   std::vector<AccessibleObserver*> m_observers;
   std::vector<AccessibleWindowRegistration*> m_windows;
+  std::vector<AccessibleWindowRegistration*> m_menus;  // in the order they opened
   AccessiblePtr m_root;
 };
 

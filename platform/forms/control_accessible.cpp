@@ -64,9 +64,10 @@ AccessibleStateSet ControlAccessible::GetStates() const {
   states.Set(AccessibleState::Visible, Subject().Visible());
   states.Set(AccessibleState::Showing, ControlShowing());
   if (auto* windowed = dynamic_cast<TWinControl*>(&Subject())) {
-    bool focused = windowed->HandleAllocated() && windowed->Focused();
-    states.Set(AccessibleState::Focusable, windowed->TabStop || focused);
-    states.Set(AccessibleState::Focused, focused);
+    bool keyboard = windowed->HandleAllocated() && windowed->Focused();
+    states.Set(AccessibleState::Focusable, windowed->TabStop || keyboard);
+    // An open menu has the reader's focus, though the window system keeps it here.
+    states.Set(AccessibleState::Focused, keyboard && !Screen().Accessibility().MenuOpen());
   }
   return states;
 }
@@ -143,7 +144,8 @@ AccessibleRole FormAccessible::GetRole() const {
 AccessibleStateSet FormAccessible::GetStates() const {
   AccessibleStateSet states = ControlAccessible::GetStates();
   states.Set(AccessibleState::Focusable, false).Set(AccessibleState::Focused, false);
-  states.Set(AccessibleState::Active, Form().HandleAllocated() && Form().Active());
+  states.Set(AccessibleState::Active,
+             Form().HandleAllocated() && Form().Active() && !Screen().Accessibility().MenuOpen());
   states.Set(AccessibleState::Resizable, Form().BorderStyle == TFormBorderStyle::bsSizeable ||
                                              Form().BorderStyle == TFormBorderStyle::bsSizeToolWin);
   return states;

@@ -31,7 +31,7 @@ class PlainPopup {
       : m_sys(WindowSystem()), m_menu(menu), m_items(parent.ShownItems()), m_submenu(submenu) {
     Layout();
     Create(Place(at, submenu));
-    if (m_hwnd) m_accessible.emplace([this] { return MakeAccessible(); });
+    if (m_hwnd) m_accessible.emplace(m_hwnd, Access());
   }
   ~PlainPopup() {
     m_accessible.reset();
@@ -57,7 +57,7 @@ class PlainPopup {
   // Chooses the item: its submenu opens, or it ends the tracking.
   void Choose(int index);
   bool FilterMessage(TMsg& msg);
-  AccessiblePtr MakeAccessible();
+  PopupMenuAccess Access();
 
   TWindowSystem& m_sys;
   TMenu& m_menu;
@@ -71,17 +71,17 @@ class PlainPopup {
   bool m_closedByKey = false;  // Esc or Left: only this level closes
   bool m_childOpen = false;    // a submenu is tracking the input
   TMenuItem* m_chosen = nullptr;
-  std::optional<AccessibleWindowRegistration> m_accessible;
+  std::optional<AccessiblePopupMenu> m_accessible;
 };
 
-AccessiblePtr PlainPopup::MakeAccessible() {
-  return MakePopupMenuAccessible(
-      m_hwnd,
-      {.Count = [this] { return static_cast<int>(m_items.size()); },
-       .Item = [this](int i) -> const TMenuItem& { return *m_items[static_cast<std::size_t>(i)]; },
-       .ItemRect = [this](int i) { return m_rects[static_cast<std::size_t>(i)]; },
-       .Highlighted = [this](int i) { return i == m_active; },
-       .Choose = [this](int i) { Choose(i); }});
+PopupMenuAccess PlainPopup::Access() {
+  return {
+      .Count = [this] { return static_cast<int>(m_items.size()); },
+      .Item = [this](int i) -> const TMenuItem& { return *m_items[static_cast<std::size_t>(i)]; },
+      .ItemRect = [this](int i) { return m_rects[static_cast<std::size_t>(i)]; },
+      .Highlighted = [this](int i) { return i == m_active; },
+      .Highlight = [this](int i) { SetActive(i); },
+      .Choose = [this](int i) { Choose(i); }};
 }
 
 void PlainPopup::Layout() {
@@ -174,7 +174,7 @@ void PlainPopup::SetActive(int index) {
   m_active = index;
   if (m_active >= 0)
     m_sys.InvalidateRect(m_hwnd, &m_rects[static_cast<std::size_t>(m_active)], false);
-  ReportHighlight(m_accessible ? m_accessible->Existing() : nullptr, m_active);
+  if (m_accessible) m_accessible->HighlightChanged();
 }
 
 void PlainPopup::Step(int direction) {

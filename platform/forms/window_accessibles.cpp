@@ -1,5 +1,7 @@
 #include "platform/forms/window_accessibles.h"
 
+#include <utility>
+
 #include "platform/forms/forms.h"
 #include "platform/forms/menus.h"
 #include "platform/window/api.h"
@@ -25,7 +27,11 @@ AccessibleStateSet WindowAccessible::GetStates() const {
   bool shown = system.IsWindowVisible(m_window);
   states.Set(AccessibleState::Enabled).Set(AccessibleState::Sensitive);
   states.Set(AccessibleState::Visible, shown).Set(AccessibleState::Showing, shown);
-  states.Set(AccessibleState::Active, system.GetActiveWindow() == m_window);
+  // A popup menu never takes the activation from the window system, but holds
+  // it for the reader while it is the last one open.
+  bool active =
+      system.GetActiveWindow() == m_window || Screen().Accessibility().OpenMenu().get() == this;
+  states.Set(AccessibleState::Active, active);
   return states;
 }
 
@@ -73,28 +79,73 @@ AccessibleRole MenuItemRole(const TMenuItem& item) {
   return item.Checked || item.RadioItem ? AccessibleRole::CheckMenuItem : AccessibleRole::MenuItem;
 }
 
-}  // namespace
+bool ItemSelectable(const TMenuItem& item) {
+  return !item.IsLine() && item.Enabled;
+}
+
+// A popup menu's window, whose selection is the highlighted item.
+class PopupMenuAccessible : public WindowAccessible, public AccessibleSelection {
+ public:
+  PopupMenuAccessible(HWND window, const PopupMenuAccess& access)
+      : WindowAccessible(window, AccessibleRole::PopupMenu), m_access(access) {}
+
+  int SelectedChildCount() const override { return Highlighted() >= 0 ? 1 : 0; }
+  AccessiblePtr SelectedChild(int n) override {
+    int index = Highlighted();
+    return n == 0 && index >= 0 ? Child(index) : nullptr;
+  }
+  bool IsChildSelected(int childIndex) const override {
+    return !Defunct() && InRange(childIndex) && m_access.Highlighted(childIndex);
+  }
+  bool SelectChild(int childIndex) override {
+    if (Defunct() || !InRange(childIndex) || !ItemSelectable(m_access.Item(childIndex)) ||
+        !m_access.Highlight)
+      return false;
+    m_access.Highlight(childIndex);
+    return true;
+  }
+  // A highlight stays until another item takes it, as with the keys.
+  bool DeselectChild(int) override { return false; }
+
+ protected:
+  AccessibleSelection* SelectionInterface() override { return this; }
+
+ private:
+  bool InRange(int index) const { return index >= 0 && index < m_access.Count(); }
+  int Highlighted() const {
+    for (int i = 0; !Defunct() && i < m_access.Count(); ++i) {
+      if (m_access.Highlighted(i)) return i;
+    }
+    return -1;
+  }
+
+  PopupMenuAccess m_access;
+};
 
 AccessiblePtr MakePopupMenuAccessible(HWND window, const PopupMenuAccess& access) {
-  auto menu = std::make_shared<WindowAccessible>(window, AccessibleRole::PopupMenu);
+  auto menu = std::make_shared<PopupMenuAccessible>(window, access);
   for (int i = 0; i < access.Count(); ++i) {
     const TMenuItem& item = access.Item(i);
-    bool selectable = !item.IsLine() && item.Enabled;
+    bool selectable = ItemSelectable(item);
     WindowPartAccessible::Description part{
         .Role = MenuItemRole(item),
         .Name = [&item] { return item.IsLine() ? std::string() : StripHotkey(item.Caption); },
         .States =
-            [&item, access, i] {
+            [&item, access, i, weakMenu = std::weak_ptr<PopupMenuAccessible>(menu)] {
               bool enabled = item.Enabled && !item.IsLine();
               bool shown = !access.ItemRect(i).IsEmpty();
               bool highlighted = access.Highlighted(i);
+              // The highlight of a menu whose submenu is open stays, but the focus went on.
+              auto self = weakMenu.lock();
+              bool focused = highlighted && self && self->States().Has(AccessibleState::Active);
               AccessibleStateSet states;
               states.Set(AccessibleState::Enabled, enabled)
                   .Set(AccessibleState::Sensitive, enabled);
               states.Set(AccessibleState::Visible).Set(AccessibleState::Showing, shown);
-              states.Set(AccessibleState::Selectable, enabled);
+              states.Set(AccessibleState::Selectable, enabled)
+                  .Set(AccessibleState::Focusable, enabled);
               states.Set(AccessibleState::Selected, highlighted)
-                  .Set(AccessibleState::Focused, highlighted);
+                  .Set(AccessibleState::Focused, focused);
               states.Set(AccessibleState::Checkable, item.Checked || item.RadioItem);
               states.Set(AccessibleState::Checked, item.Checked);
               states.Set(AccessibleState::HasPopup, item.Count() > 0);
@@ -124,13 +175,73 @@ AccessiblePtr MakePopupMenuAccessible(HWND window, const PopupMenuAccess& access
   return menu;
 }
 
-void ReportHighlight(const AccessiblePtr& menu, int index) {
+void RaiseState(Accessibility& accessibility, const AccessiblePtr& source, AccessibleState state,
+                bool value) {
+  accessibility.Raise({.Kind = AccessibleEventKind::StateChanged,
+                       .Source = source,
+                       .State = state,
+                       .StateValue = value});
+}
+
+}  // namespace
+
+AccessiblePopupMenu::AccessiblePopupMenu(HWND window, PopupMenuAccess access)
+    : m_access(std::move(access)) {
   Accessibility& accessibility = Screen().Accessibility();
-  if (!menu || menu->Defunct() || !accessibility.Listening()) return;
-  AccessiblePtr item = menu->Child(index);
+  // Where the reader was, asked before the menu takes over.
+  AccessiblePtr previousWindow = accessibility.Listening() ? accessibility.ActiveWindow() : nullptr;
+  AccessiblePtr previousFocus = accessibility.Listening() ? accessibility.Focus() : nullptr;
+  m_registration.emplace(
+      [window, access = m_access] { return MakePopupMenuAccessible(window, access); });
+  accessibility.MenuOpened(&*m_registration);
+  m_reported = HighlightedIndex();
+  if (!accessibility.Listening()) return;
+  if (previousWindow) {
+    accessibility.Raise(
+        {.Kind = AccessibleEventKind::WindowDeactivated, .Source = std::move(previousWindow)});
+  }
+  if (previousFocus) RaiseState(accessibility, previousFocus, AccessibleState::Focused, false);
   accessibility.Raise(
-      {.Kind = AccessibleEventKind::ActiveDescendantChanged, .Source = menu, .Child = item});
-  if (item) accessibility.Raise({.Kind = AccessibleEventKind::FocusChanged, .Source = item});
+      {.Kind = AccessibleEventKind::WindowActivated, .Source = m_registration->Get()});
+}
+
+AccessiblePopupMenu::~AccessiblePopupMenu() {
+  Accessibility& accessibility = Screen().Accessibility();
+  if (AccessiblePtr menu = m_registration->Existing(); menu && accessibility.Listening())
+    accessibility.Raise({.Kind = AccessibleEventKind::WindowDeactivated, .Source = menu});
+  accessibility.MenuClosed(&*m_registration);
+  m_registration.reset();
+  // The window beneath (or the menu this one came from) and its focus are the reader's again.
+  accessibility.AnnounceWhereTheUserIs();
+}
+
+int AccessiblePopupMenu::HighlightedIndex() const {
+  for (int i = 0; i < m_access.Count(); ++i) {
+    if (m_access.Highlighted(i)) return i;
+  }
+  return -1;
+}
+
+// In the order of the desktop's own menus: the selection moves, then the focus.
+void AccessiblePopupMenu::HighlightChanged() {
+  int now = HighlightedIndex();
+  if (now == m_reported) return;
+  int before = std::exchange(m_reported, now);
+  Accessibility& accessibility = Screen().Accessibility();
+  const AccessiblePtr& menu = m_registration->Existing();
+  if (!menu || menu->Defunct() || !accessibility.Listening()) return;
+  // A menu whose submenu is open keeps its highlight but not the focus.
+  bool focus = menu->States().Has(AccessibleState::Active);
+  if (AccessiblePtr left = before >= 0 ? menu->Child(before) : nullptr) {
+    if (focus) RaiseState(accessibility, left, AccessibleState::Focused, false);
+    RaiseState(accessibility, left, AccessibleState::Selected, false);
+  }
+  AccessiblePtr item = now >= 0 ? menu->Child(now) : nullptr;
+  if (item) RaiseState(accessibility, item, AccessibleState::Selected, true);
+  accessibility.Raise({.Kind = AccessibleEventKind::SelectionChanged, .Source = menu});
+  if (!item || !focus) return;
+  RaiseState(accessibility, item, AccessibleState::Focused, true);
+  accessibility.Raise({.Kind = AccessibleEventKind::FocusChanged, .Source = std::move(item)});
 }
 
 }  // namespace kx

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/forms/accessibility.h"
 #include "platform/forms/accessible.h"
 #include "platform/forms/forward.h"
 #include "platform/forms/standard_accessibles.h"
@@ -101,16 +103,41 @@ struct PopupMenuAccess {
   std::function<TRect(int)> ItemRect = {};
   // Whether the item is the highlighted one.
   std::function<bool(int)> Highlighted = {};
+  // Moves the highlight to the item as the arrow keys do (nothing else happens).
+  std::function<void(int)> Highlight = {};
   // Chooses the item as a click does: its command runs or its submenu opens.
   std::function<void(int)> Choose = {};
 };
 
-// An open popup menu: a popup menu whose parts are its items (menu items, check
+// An open popup menu for assistive technology, from when its window is shown
+// until it closes: a popup menu whose parts are its items (menu items, check
 // menu items, separators), named by their captions, with their shortcuts as
-// key bindings and a click action on the enabled ones.
-AccessiblePtr MakePopupMenuAccessible(HWND window, const PopupMenuAccess& access);
-// Tells the observers that the highlight of an open menu moved to the item at
-// index (-1: none); nothing while nobody listens or the menu's object was not made.
-void ReportHighlight(const AccessiblePtr& menu, int index);
+// key bindings and a click action on the enabled ones; its selection is the
+// highlighted item.
+//
+// The menu holds the reader's activation and focus while it is open
+// (Accessibility::MenuOpened): when it opens, the window the reader was in is
+// deactivated and the menu activated; the highlighted item is selected and
+// focused as the highlight moves; when it closes, the window and the control
+// that have the activation and the focus again are told so, as on the
+// desktop's own menus.
+class AccessiblePopupMenu {
+ public:
+  // window is the popup's window, shown; the access functions live as long as this.
+  AccessiblePopupMenu(HWND window, PopupMenuAccess access);
+  ~AccessiblePopupMenu();
+  AccessiblePopupMenu(const AccessiblePopupMenu&) = delete;
+  AccessiblePopupMenu& operator=(const AccessiblePopupMenu&) = delete;
+  // Tells the observers where the highlight is now, if it moved since the last
+  // call; the popup calls it after every change of its highlight.
+  void HighlightChanged();
+
+ private:
+  int HighlightedIndex() const;
+
+  PopupMenuAccess m_access;
+  std::optional<AccessibleWindowRegistration> m_registration;
+  int m_reported = -1;  // the highlighted item the observers know of
+};
 
 }  // namespace kx

@@ -1,6 +1,7 @@
 #include "skin/menu/skin_popup_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/forms/image_list.h"
 #include "platform/forms/window_accessibles.h"
@@ -187,7 +188,7 @@ void TksSkinPopupWindow::Show(const TRect& anchor, bool submenu) {
   }
   SetWindowPos(m_handle, HWND_TOPMOST, at.X, at.Y, 0, 0,
                SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
-  m_accessible.emplace([this] { return MakeAccessible(); });
+  m_accessible.emplace(m_handle, Access());
   m_mouseTimer = WindowSystem().SetTimer(nullptr, 0, kMousePoll, [this] { MouseTimer(); });
   for (int i = 0; i < static_cast<int>(m_items.size()); ++i) {
     if (m_items[static_cast<std::size_t>(i)]->Selectable()) {
@@ -296,7 +297,6 @@ void TksSkinPopupWindow::ActivateItem(int index, bool byMouse) {
   if (index < 0 || index >= static_cast<int>(m_items.size())) return;
   TksSkinMenuItem& item = *m_items[static_cast<std::size_t>(index)];
   item.ActiveFlag = true;
-  ReportHighlight(m_accessible ? m_accessible->Existing() : nullptr, index);
   bool submenuOpen = item.DownFlag;
   for (int i = 0; i < static_cast<int>(m_items.size()); ++i) {
     TksSkinMenuItem& other = *m_items[static_cast<std::size_t>(i)];
@@ -305,6 +305,7 @@ void TksSkinPopupWindow::ActivateItem(int index, bool byMouse) {
       RedrawItem(i);
     }
   }
+  if (m_accessible) m_accessible->HighlightChanged();
   RedrawItem(index);
   TksSkinMenu& menu = m_menu;
   const int level = menu.Level(*this);
@@ -326,6 +327,7 @@ void TksSkinPopupWindow::DeactivateItem(int index) {
   item.ActiveFlag = false;
   item.KeyboardActivated = false;
   if (!item.DownFlag) RedrawItem(index);
+  if (m_accessible) m_accessible->HighlightChanged();
   if (m_menu.Waiting(item)) m_menu.StopWait();
 }
 
@@ -457,6 +459,20 @@ void TksSkinPopupWindow::SubmenuClosed() {
   if (m_active < 0 || m_active >= static_cast<int>(m_items.size())) return;
   m_items[static_cast<std::size_t>(m_active)]->DownFlag = false;
   RedrawItem(m_active);
+  if (m_accessible) m_accessible->HighlightChanged();
+}
+
+void TksSkinPopupWindow::Highlight(int index) {
+  if (index < 0 || index >= static_cast<int>(m_items.size()) || index == m_active ||
+      !m_items[static_cast<std::size_t>(index)]->Selectable())
+    return;
+  int previous = std::exchange(m_active, index);
+  if (previous >= 0) DeactivateItem(previous);
+  while (index >= m_firstShown + m_shownCount && ScrollBy(1)) {
+  }
+  while (index < m_firstShown && ScrollBy(-1)) {
+  }
+  ActivateItem(index, false);
 }
 
 void TksSkinPopupWindow::StepKey(int direction) {
@@ -538,14 +554,14 @@ void TksSkinPopupWindow::KeyDown(std::uint16_t key) {
   }
 }
 
-AccessiblePtr TksSkinPopupWindow::MakeAccessible() {
+PopupMenuAccess TksSkinPopupWindow::Access() {
   auto item = [this](int i) -> TksSkinMenuItem& { return *m_items[static_cast<std::size_t>(i)]; };
-  return MakePopupMenuAccessible(
-      m_handle, {.Count = [this] { return static_cast<int>(m_items.size()); },
-                 .Item = [item](int i) -> const TMenuItem& { return item(i).Item(); },
-                 .ItemRect = [item](int i) { return item(i).Shown ? item(i).Rect : TRect{}; },
-                 .Highlighted = [item](int i) { return item(i).Highlighted(); },
-                 .Choose = [this](int i) { Choose(i); }});
+  return {.Count = [this] { return static_cast<int>(m_items.size()); },
+          .Item = [item](int i) -> const TMenuItem& { return item(i).Item(); },
+          .ItemRect = [item](int i) { return item(i).Shown ? item(i).Rect : TRect{}; },
+          .Highlighted = [item](int i) { return item(i).Highlighted(); },
+          .Highlight = [this](int i) { Highlight(i); },
+          .Choose = [this](int i) { Choose(i); }};
 }
 
 }  // namespace kx

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/forms/accessibility.h"
+#include "platform/forms/window_accessibles.h"
 #include "platform/window/window.h"
 #include "skin/draw/skin_drawing.h"
 #include "skin/menu/skin_menu_item.h"
@@ -70,7 +70,9 @@ class TksSkinPopupWindow {
   void StepKey(int direction);
   // Shows the items from the end of the list upwards (keyboard wrap to the last item).
   void ShowLastItems();
-  AccessiblePtr MakeAccessible();
+  PopupMenuAccess Access();
+  // Moves the highlight to an item as the arrow keys do.
+  void Highlight(int index);
 
   TksSkinMenu& m_menu;
   TksMenuLook m_look;
@@ -91,7 +93,7 @@ class TksSkinPopupWindow {
   std::uintptr_t m_scrollTimer = 0;
   TPoint m_lastCursor{-100000, -100000};
   // A popup menu for assistive technology while the window is shown.
-  std::optional<AccessibleWindowRegistration> m_accessible;
+  std::optional<AccessiblePopupMenu> m_accessible;
 };
 
 }  // namespace kx

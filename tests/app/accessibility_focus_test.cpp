@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,23 @@ class EventLog : public AccessibleObserver {
       return e.Kind == AccessibleEventKind::ChildrenChanged && e.Source == source &&
              e.Child == child && e.ChildAdded == added && e.Offset == offset;
     });
+  }
+  // The index of the first such state change at or after from; -1 when there is none.
+  int FindState(const AccessiblePtr& source, AccessibleState state, bool value,
+                std::size_t from = 0) const {
+    for (std::size_t i = from; i < events.size(); ++i) {
+      const AccessibleEvent& e = events[i];
+      if (e.Kind == AccessibleEventKind::StateChanged && e.Source == source && e.State == state &&
+          e.StateValue == value)
+        return static_cast<int>(i);
+    }
+    return -1;
+  }
+  int Find(AccessibleEventKind kind, const AccessiblePtr& source, std::size_t from = 0) const {
+    for (std::size_t i = from; i < events.size(); ++i) {
+      if (events[i].Kind == kind && events[i].Source == source) return static_cast<int>(i);
+    }
+    return -1;
   }
   std::vector<AccessibleEvent> events;
 };
@@ -175,6 +193,74 @@ TEST_F(AccessibilityFocusTest, CaptionButtonsThatTheFrameRebuildsAreReportedGone
     EXPECT_TRUE(after[i]->Defunct());
     EXPECT_TRUE(log.SawChild(Frame(), after[i], false, static_cast<int>(i))) << i;
   }
+}
+
+// The field's menu and the system menu as a reader hears them: the menu is
+// the active window with its first item focused, the arrow keys move focus
+// and selection, and Escape gives the activation back to the frame and the
+// focus to the login field.
+TEST_F(AccessibilityFocusTest, TheSkinnedMenusTakeTheFocusAndEscapeGivesItBackToTheField) {
+  Open();
+  ASSERT_TRUE(form->loginedit->Focused());
+  session.driver.TypeText("demo");  // something to undo and to select
+  Settle();
+  AccessiblePtr field = form->loginedit->GetAccessible();
+  EventLog log;
+  auto openMenu = [&]() -> AccessiblePtr {
+    std::vector<AccessiblePtr> windows = Screen().Accessibility().TopLevelWindows();
+    return windows.size() == 2 ? windows[1] : nullptr;
+  };
+  auto checkRoundTrip = [&](const char* which, const std::function<void()>& open) {
+    SCOPED_TRACE(which);
+    log.events.clear();
+    open();
+    Settle();
+    AccessiblePtr menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Role(), AccessibleRole::PopupMenu);
+    AccessiblePtr first = Screen().Accessibility().Focus();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Parent(), menu);
+    EXPECT_EQ(first->Role(), AccessibleRole::MenuItem);
+    EXPECT_GT(log.Find(AccessibleEventKind::WindowActivated, menu),
+              log.Find(AccessibleEventKind::WindowDeactivated, Frame()));
+    EXPECT_GE(log.Find(AccessibleEventKind::WindowDeactivated, Frame()), 0);
+    EXPECT_GE(log.FindState(field, AccessibleState::Focused, false), 0);
+    EXPECT_GT(log.FindState(first, AccessibleState::Focused, true),
+              log.Find(AccessibleEventKind::WindowActivated, menu));
+    EXPECT_TRUE(menu->States().Has(AccessibleState::Active));
+    EXPECT_FALSE(field->States().Has(AccessibleState::Focused));
+    std::size_t moved = log.events.size();
+    session.driver.PressKey(VK_DOWN);
+    Settle();
+    AccessiblePtr focus = Screen().Accessibility().Focus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_NE(focus, first);
+    EXPECT_EQ(focus->Parent(), menu);
+    EXPECT_GE(log.FindState(first, AccessibleState::Selected, false, moved), 0);
+    EXPECT_GE(log.FindState(focus, AccessibleState::Focused, true, moved), 0);
+    EXPECT_GE(log.Find(AccessibleEventKind::SelectionChanged, menu, moved), 0);
+    ASSERT_NE(menu->GetSelection(), nullptr);
+    EXPECT_EQ(menu->GetSelection()->SelectedChild(0), focus);
+    std::size_t closing = log.events.size();
+    session.driver.PressKey(VK_ESCAPE);
+    Settle();
+    EXPECT_TRUE(menu->Defunct());
+    int gone = log.Find(AccessibleEventKind::WindowDeactivated, menu, closing);
+    int back = log.Find(AccessibleEventKind::WindowActivated, Frame(), closing);
+    int refocused = log.FindState(field, AccessibleState::Focused, true, closing);
+    EXPECT_GE(gone, 0);
+    EXPECT_GT(back, gone);
+    EXPECT_GT(refocused, back);
+    EXPECT_TRUE(Frame()->States().Has(AccessibleState::Active));
+    EXPECT_TRUE(field->States().Has(AccessibleState::Focused));
+    EXPECT_EQ(Screen().Accessibility().Focus(), field);
+  };
+  checkRoundTrip("the field's menu", [&] {
+    session.driver.ClickAt(form->loginedit->Handle(), {30, 8}, 1);
+  });
+  checkRoundTrip("the system menu",
+                 [&] { ASSERT_TRUE(CaptionButton("System menu")->DoAction(0)); });
 }
 
 }  // namespace

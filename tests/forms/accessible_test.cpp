@@ -14,6 +14,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/page_control.h"
+#include "platform/window/api.h"
 #include "platform/window/test_driver.h"
 
 namespace kx {
@@ -41,8 +42,40 @@ class EventLog : public AccessibleObserver {
     }
     return false;
   }
+  // The index of the first such event at or after from; -1 when there is none.
+  int Find(AccessibleEventKind kind, const AccessiblePtr& source, std::size_t from = 0) const {
+    for (std::size_t i = from; i < events.size(); ++i) {
+      if (events[i].Kind == kind && events[i].Source == source) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  int FindState(const AccessiblePtr& source, AccessibleState state, bool value,
+                std::size_t from = 0) const {
+    for (std::size_t i = from; i < events.size(); ++i) {
+      const AccessibleEvent& e = events[i];
+      if (e.Kind == AccessibleEventKind::StateChanged && e.Source == source && e.State == state &&
+          e.StateValue == value)
+        return static_cast<int>(i);
+    }
+    return -1;
+  }
   std::vector<AccessibleEvent> events;
 };
+
+TMenuItem* AddMenuItem(TMenuItem& parent, TComponent* owner, const char* caption,
+                       bool enabled = true) {
+  auto* item = new TMenuItem(owner);
+  item->Caption = caption;
+  item->Enabled = enabled;
+  parent.Add(item);
+  return item;
+}
+
+// The top-level window that appeared last (an open menu's last level).
+AccessiblePtr LastWindow() {
+  std::vector<AccessiblePtr> windows = Screen().Accessibility().TopLevelWindows();
+  return windows.empty() ? nullptr : windows.back();
+}
 
 class AccessibleTest : public ::testing::Test {
  protected:
@@ -543,17 +576,45 @@ TEST_F(AccessibleTest, AnOpenPopupMenuListsItsItemsWithShortcutsAndClicksThem) {
     EXPECT_EQ(paste->Name(), "Paste");
     EXPECT_FALSE(paste->States().Has(AccessibleState::Enabled));
     EXPECT_EQ(paste->ActionCount(), 0);
-    // The keyboard's highlight is reported as the menu's active descendant.
+    // The keyboard's highlight is the menu's selection and the reader's focus.
     EXPECT_TRUE(copy->States().Has(AccessibleState::Selected));
-    driver.PressKey(VK_DOWN);
-    driver.WhenModal([&, copy](TestDriver&) {
+    EXPECT_TRUE(copy->States().Has(AccessibleState::Focused));
+    std::size_t moved = log.events.size();
+    driver.PressKey(VK_DOWN);  // over the separator and the disabled item
+    driver.WhenModal([&, copy, paste, moved](TestDriver&) {
       AccessiblePtr selectAll = popup->Child(3);
       EXPECT_TRUE(selectAll->States().Has(AccessibleState::Selected));
       EXPECT_FALSE(copy->States().Has(AccessibleState::Selected));
-      ASSERT_FALSE(log.events.empty());
-      EXPECT_EQ(log.events.back().Kind, AccessibleEventKind::FocusChanged);
-      EXPECT_EQ(log.events.back().Source, selectAll);
-      EXPECT_TRUE(log.Saw(AccessibleEventKind::ActiveDescendantChanged, popup));
+      EXPECT_FALSE(copy->States().Has(AccessibleState::Focused));
+      // The item left loses focus and selection, then the new one is selected,
+      // the menu's selection changes, and the new one takes the focus.
+      int left = log.FindState(copy, AccessibleState::Selected, false, moved);
+      int selected = log.FindState(selectAll, AccessibleState::Selected, true, moved);
+      int changed = log.Find(AccessibleEventKind::SelectionChanged, popup, moved);
+      int focused = log.FindState(selectAll, AccessibleState::Focused, true, moved);
+      EXPECT_GE(log.FindState(copy, AccessibleState::Focused, false, moved), 0);
+      EXPECT_GE(left, 0);
+      EXPECT_GT(selected, left);
+      EXPECT_GT(changed, selected);
+      EXPECT_GT(focused, changed);
+      EXPECT_GT(log.Find(AccessibleEventKind::FocusChanged, selectAll, moved), focused);
+      EXPECT_EQ(log.FindState(paste, AccessibleState::Focused, true), -1);
+      AccessibleSelection* selection = popup->GetSelection();
+      ASSERT_NE(selection, nullptr);
+      EXPECT_EQ(selection->SelectedChildCount(), 1);
+      EXPECT_EQ(selection->SelectedChild(0), selectAll);
+      EXPECT_EQ(selection->SelectedChild(1), nullptr);
+      EXPECT_TRUE(selection->IsChildSelected(3));
+      // The reader may move the highlight too, but not onto a separator or a disabled item.
+      EXPECT_FALSE(selection->SelectChild(1));
+      EXPECT_FALSE(selection->SelectChild(2));
+      EXPECT_FALSE(selection->SelectChild(4));
+      EXPECT_TRUE(selection->IsChildSelected(3));
+      std::size_t before = log.events.size();
+      EXPECT_TRUE(selection->SelectChild(0));
+      EXPECT_TRUE(selection->IsChildSelected(0));
+      EXPECT_GE(log.FindState(copy, AccessibleState::Focused, true, before), 0);
+      EXPECT_EQ(Screen().Accessibility().Focus(), copy);
       EXPECT_TRUE(copy->DoAction(0));
     });
   });
@@ -561,6 +622,125 @@ TEST_F(AccessibleTest, AnOpenPopupMenuListsItsItemsWithShortcutsAndClicksThem) {
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(copies, 1);
   EXPECT_TRUE(popup->Defunct());
+}
+
+// A reader follows the menu as on the desktop's own menus: "Copy menu item"
+// when it opens, and the field it came from when it closes.
+TEST_F(AccessibleTest, APopupMenuHoldsTheReadersActivationAndFocusUntilItCloses) {
+  TWinControl* field = Field("Field", 10);
+  form->Show();
+  field->SetFocus();
+  AccessiblePtr frame = form->GetAccessible();
+  AccessiblePtr fieldObject = field->GetAccessible();
+  TPopupMenu menu(nullptr);
+  AddMenuItem(menu.Items(), &menu, "Copy");
+  AddMenuItem(menu.Items(), &menu, "Paste");
+  EventLog log;
+  AccessiblePtr popup;
+  std::size_t open = 0;
+  session.driver.WhenModal([&](TestDriver& driver) {
+    open = log.events.size();
+    popup = LastWindow();
+    ASSERT_NE(popup, nullptr);
+    AccessiblePtr copy = popup->Child(0);
+    int created = log.Find(AccessibleEventKind::WindowCreated, popup);
+    int deactivated = log.Find(AccessibleEventKind::WindowDeactivated, frame);
+    int unfocused = log.FindState(fieldObject, AccessibleState::Focused, false);
+    int activated = log.Find(AccessibleEventKind::WindowActivated, popup);
+    int selected = log.FindState(copy, AccessibleState::Selected, true);
+    int focused = log.FindState(copy, AccessibleState::Focused, true);
+    EXPECT_GE(created, 0);
+    EXPECT_GT(deactivated, created);
+    EXPECT_GT(unfocused, deactivated);
+    EXPECT_GT(activated, unfocused);
+    EXPECT_GT(selected, activated);
+    EXPECT_GT(focused, selected);
+    EXPECT_GT(log.Find(AccessibleEventKind::FocusChanged, copy), focused);
+    // The states say the same, though the window system keeps both with the form.
+    EXPECT_TRUE(popup->States().Has(AccessibleState::Active));
+    EXPECT_FALSE(frame->States().Has(AccessibleState::Active));
+    EXPECT_FALSE(fieldObject->States().Has(AccessibleState::Focused));
+    EXPECT_TRUE(fieldObject->States().Has(AccessibleState::Focusable));
+    EXPECT_EQ(Screen().Accessibility().Focus(), copy);
+    EXPECT_EQ(WindowSystem().GetFocus(), field->Handle());
+    driver.PressKey(VK_ESCAPE);
+  });
+  menu.Popup(100, 100);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->Defunct());
+  int deactivated = log.Find(AccessibleEventKind::WindowDeactivated, popup, open);
+  int destroyed = log.Find(AccessibleEventKind::WindowDestroyed, popup, open);
+  int activated = log.Find(AccessibleEventKind::WindowActivated, frame, open);
+  int focused = log.FindState(fieldObject, AccessibleState::Focused, true, open);
+  EXPECT_GE(deactivated, 0);
+  EXPECT_GT(destroyed, deactivated);
+  EXPECT_GT(activated, destroyed);
+  EXPECT_GT(focused, activated);
+  EXPECT_GT(log.Find(AccessibleEventKind::FocusChanged, fieldObject, open), focused);
+  EXPECT_EQ(Screen().Accessibility().TopLevelWindows().size(), 1u);
+  EXPECT_TRUE(frame->States().Has(AccessibleState::Active));
+  EXPECT_TRUE(fieldObject->States().Has(AccessibleState::Focused));
+  EXPECT_EQ(Screen().Accessibility().Focus(), fieldObject);
+}
+
+// A submenu takes the activation from its menu and gives it back with the
+// focus on the item it came from; a click outside closes every level and
+// gives both back to the form.
+TEST_F(AccessibleTest, ASubmenuTakesTheActivationFromItsMenuAndAClickOutsideEndsBoth) {
+  TWinControl* field = Field("Field", 10);
+  form->Show();
+  field->SetFocus();
+  AccessiblePtr frame = form->GetAccessible();
+  TPopupMenu menu(nullptr);
+  TMenuItem* more = AddMenuItem(menu.Items(), &menu, "More");
+  AddMenuItem(*more, &menu, "Alpha");
+  AddMenuItem(*more, &menu, "Beta");
+  AddMenuItem(menu.Items(), &menu, "Copy");
+  EventLog log;
+  AccessiblePtr root;
+  AccessiblePtr sub;
+  session.driver.WhenModal([&](TestDriver& driver) {
+    root = LastWindow();
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->Child(0)->States().Has(AccessibleState::HasPopup));
+    driver.WhenModal([&](TestDriver& driver) {
+      std::size_t subOpen = log.events.size();
+      sub = LastWindow();
+      ASSERT_NE(sub, root);
+      AccessiblePtr moreItem = root->Child(0);
+      EXPECT_TRUE(sub->States().Has(AccessibleState::Active));
+      EXPECT_FALSE(root->States().Has(AccessibleState::Active));
+      EXPECT_FALSE(moreItem->States().Has(AccessibleState::Focused));
+      EXPECT_EQ(Screen().Accessibility().Focus(), sub->Child(0));
+      EXPECT_GE(log.Find(AccessibleEventKind::WindowDeactivated, root), 0);
+      EXPECT_GE(log.FindState(moreItem, AccessibleState::Focused, false), 0);
+      EXPECT_GE(log.Find(AccessibleEventKind::WindowActivated, sub), 0);
+      driver.WhenModal([&, moreItem, subOpen](TestDriver& driver) {
+        // Back in the first menu, on the item whose submenu closed.
+        EXPECT_TRUE(sub->Defunct());
+        int destroyed = log.Find(AccessibleEventKind::WindowDestroyed, sub, subOpen);
+        int activated = log.Find(AccessibleEventKind::WindowActivated, root, subOpen);
+        int focused = log.FindState(moreItem, AccessibleState::Focused, true, subOpen);
+        EXPECT_GE(destroyed, 0);
+        EXPECT_GT(activated, destroyed);
+        EXPECT_GT(focused, activated);
+        EXPECT_EQ(log.Find(AccessibleEventKind::WindowActivated, frame, subOpen), -1);
+        EXPECT_TRUE(root->States().Has(AccessibleState::Active));
+        EXPECT_EQ(Screen().Accessibility().Focus(), moreItem);
+        driver.Click(form->ClientToScreen({300, 150}));
+      });
+      driver.PressKey(VK_ESCAPE);
+    });
+    driver.PressKey(VK_RIGHT);
+  });
+  menu.Popup(100, 100);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_TRUE(root->Defunct());
+  EXPECT_EQ(Screen().Accessibility().TopLevelWindows().size(), 1u);
+  EXPECT_TRUE(frame->States().Has(AccessibleState::Active));
+  ASSERT_FALSE(log.events.empty());
+  EXPECT_EQ(log.events.back().Kind, AccessibleEventKind::FocusChanged);
+  EXPECT_EQ(log.events.back().Source, field->GetAccessible());
 }
 
 TEST_F(AccessibleTest, AShownHintIsAToolTipNamedByItsText) {

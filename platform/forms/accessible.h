@@ -75,6 +75,7 @@ enum class AccessibleState : std::uint8_t {
   ManagesDescendants,  // children are made on request (a table's cells): watch
                        // active-descendant events instead of focus on the children
   HasPopup,            // opens a menu
+  HasToolTip,          // shows a hint (a tool tip) when the mouse rests on it
   Horizontal,
   Vertical,
   Transient,  // made on request, not kept (a table cell)

@@ -1,5 +1,6 @@
 #include "platform/forms/control_accessible.h"
 
+#include "platform/forms/application.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/menus.h"
 #include "platform/window/api.h"
@@ -69,6 +70,9 @@ AccessibleStateSet ControlAccessible::GetStates() const {
     // An open menu has the reader's focus, though the window system keeps it here.
     states.Set(AccessibleState::Focused, keyboard && !Screen().Accessibility().MenuOpen());
   }
+  // The hint shows as a tool tip, which the description repeats.
+  states.Set(AccessibleState::HasToolTip, Subject().ShowHint && !Subject().Hint.empty() &&
+                                              (!HasApplication() || Application().ShowHint));
   return states;
 }
 

@@ -1,6 +1,10 @@
 #include "platform/forms/hint_window.h"
 
+#include <utility>
+
+#include "platform/base/strings.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/standard_accessibles.h"
 #include "platform/forms/window_accessibles.h"
 #include "platform/gfx/draw_text.h"
 #include "platform/window/api.h"
@@ -34,7 +38,7 @@ TRect THintWindow::CalcHintRect(int maxWidth, const std::string& text) const {
 
 void THintWindow::ActivateHint(const TRect& rect, const std::string& text) {
   TWindowSystem& sys = WindowSystem();
-  m_text = text;
+  std::string before = std::exchange(m_text, text);
   if (!sys.IsWindow(m_handle)) {
     TCreateParams p;
     p.ClassName = "THintWindow";
@@ -70,17 +74,48 @@ void THintWindow::ActivateHint(const TRect& rect, const std::string& text) {
   sys.PresentAll();
   if (!m_accessible) {
     HWND handle = m_handle;
-    m_accessible.emplace(
-        [handle] { return std::make_shared<WindowAccessible>(handle, AccessibleRole::ToolTip); });
-  } else if (const AccessiblePtr& object = m_accessible->Existing()) {
-    Screen().Accessibility().RaiseFor(AccessibleEventKind::NameChanged,
-                                      [object] { return object; });
+    m_accessible.emplace([this, handle] { return MakeToolTipAccessible(handle, TextAccess()); });
+    ReportShowing(true);
+  } else if (text != before) {
+    ReportTextReplaced(before);
   }
+}
+
+void THintWindow::ReportShowing(bool showing) {
+  Accessibility& accessibility = Screen().Accessibility();
+  const AccessiblePtr& tip = m_accessible ? m_accessible->Existing() : nullptr;
+  if (!tip || !accessibility.Listening()) return;
+  // Readers speak a tool tip when it becomes showing.
+  for (AccessibleState state : {AccessibleState::Visible, AccessibleState::Showing}) {
+    accessibility.Raise({.Kind = AccessibleEventKind::StateChanged,
+                         .Source = tip,
+                         .State = state,
+                         .StateValue = showing});
+  }
+}
+
+void THintWindow::ReportTextReplaced(const std::string& before) {
+  Accessibility& accessibility = Screen().Accessibility();
+  const AccessiblePtr& tip = m_accessible->Existing();
+  if (!tip || !accessibility.Listening()) return;
+  accessibility.Raise({.Kind = AccessibleEventKind::NameChanged, .Source = tip});
+  accessibility.Raise({.Kind = AccessibleEventKind::TextChanged,
+                       .Source = tip,
+                       .Offset = 0,
+                       .Removed = Utf8CharCount(before),
+                       .Inserted = Utf8CharCount(m_text),
+                       .RemovedText = before});
+  // Another text in the same window is another tip to the reader.
+  accessibility.Raise({.Kind = AccessibleEventKind::StateChanged,
+                       .Source = tip,
+                       .State = AccessibleState::Showing,
+                       .StateValue = true});
 }
 
 void THintWindow::ReleaseHandle() {
   if (!WindowSystemExists()) return;
   TWindowSystem& sys = WindowSystem();
+  ReportShowing(false);
   m_accessible.reset();
   if (sys.IsWindow(m_handle)) sys.DestroyWindow(m_handle);
   m_handle = nullptr;
@@ -90,15 +125,33 @@ bool THintWindow::Showing() const {
   return WindowSystemExists() && WindowSystem().IsWindowVisible(m_handle);
 }
 
+TRect THintWindow::TextRect(HWND hwnd) const {
+  TRect r = WindowSystem().GetClientRect(hwnd).Inflated(-2, -2);
+  r.Left += 1;
+  return r;
+}
+
+// The tip's object reads the text where Paint draws it; it asks only while the
+// window lives (the object is defunct after).
+StaticTextAccess THintWindow::TextAccess() {
+  return {.Text = [this] { return m_text; },
+          .Attributes = [this] { return TextAttributesOf(HintFont(), Color); },
+          .CharacterRects =
+              [this] {
+                TBitmap scratch(1, 1);
+                scratch.Canvas().Font() = HintFont();
+                return DrawTextCharacterRects(scratch.Canvas(), m_text, TextRect(m_handle),
+                                              kHintFormat);
+              }};
+}
+
 void THintWindow::Paint(HWND hwnd) {
   TWindowSystem& sys = WindowSystem();
   TPaintStruct ps;
   TCanvas& c = sys.BeginPaint(hwnd, ps);
   c.Font() = HintFont();
   c.Brush().Style = TBrushStyle::bsClear;
-  TRect r = sys.GetClientRect(hwnd);
-  r = r.Inflated(-2, -2);
-  r.Left += 1;
+  TRect r = TextRect(hwnd);
   DrawText(c, m_text, r, kHintFormat);
   sys.EndPaint(hwnd, ps);
 }

@@ -10,6 +10,8 @@
 
 namespace kx {
 
+struct StaticTextAccess;
+
 // The pop-up that shows a hint text: a bordered window that takes no focus,
 // in the application's hint colour.
 class THintWindow {
@@ -31,6 +33,12 @@ class THintWindow {
 
  private:
   void Paint(HWND hwnd);
+  // Where the text is drawn in the client area.
+  TRect TextRect(HWND hwnd) const;
+  StaticTextAccess TextAccess();
+  // Tells the observers that the tip shows or hides, or shows another text.
+  void ReportShowing(bool showing);
+  void ReportTextReplaced(const std::string& before);
   HWND m_handle = nullptr;
   std::string m_text;
   // A tool tip for assistive technology while the window lives.

@@ -183,6 +183,21 @@ void RaiseState(Accessibility& accessibility, const AccessiblePtr& source, Acces
                        .StateValue = value});
 }
 
+// A hint window: a tool tip whose text is read-only.
+class ToolTipAccessible : public WindowAccessible, public StaticText {
+ public:
+  ToolTipAccessible(HWND window, StaticTextAccess text)
+      : WindowAccessible(window, AccessibleRole::ToolTip), StaticText(std::move(text)) {}
+
+ protected:
+  AccessibleText* TextInterface() override { return this; }
+  bool TextReadable() const override { return !Defunct(); }
+  TPoint TextOrigin() const override {
+    TWindowSystem& system = WindowSystem();
+    return system.IsWindow(Window()) ? system.ClientToScreen(Window(), {0, 0}) : TPoint{};
+  }
+};
+
 }  // namespace
 
 AccessiblePopupMenu::AccessiblePopupMenu(HWND window, PopupMenuAccess access)
@@ -242,6 +257,10 @@ void AccessiblePopupMenu::HighlightChanged() {
   if (!item || !focus) return;
   RaiseState(accessibility, item, AccessibleState::Focused, true);
   accessibility.Raise({.Kind = AccessibleEventKind::FocusChanged, .Source = std::move(item)});
+}
+
+AccessiblePtr MakeToolTipAccessible(HWND window, StaticTextAccess text) {
+  return std::make_shared<ToolTipAccessible>(window, std::move(text));
 }
 
 }  // namespace kx

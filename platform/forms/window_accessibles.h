@@ -140,4 +140,8 @@ class AccessiblePopupMenu {
   int m_reported = -1;  // the highlighted item the observers know of
 };
 
+// A hint window's object: a tool tip named by its window text, with the text
+// it shows as read-only text.
+AccessiblePtr MakeToolTipAccessible(HWND window, StaticTextAccess text);
+
 }  // namespace kx

@@ -43,6 +43,8 @@ TEST(VocabularyTest, EveryStateIsItsOwnBitInTheTwoWords) {
   }
   EXPECT_EQ(StateWords({}), (std::array<std::uint32_t, 2>{0, 0}));
   EXPECT_STREQ(StateEventName(AccessibleState::Checked), "checked");
+  EXPECT_EQ(StateWords({AccessibleState::HasToolTip})[0], 1u << 13);
+  EXPECT_STREQ(StateEventName(AccessibleState::HasToolTip), "has-tooltip");
 }
 
 TEST(VocabularyTest, SignaturesSplitIntoCompleteTypes) {

@@ -753,14 +753,62 @@ TEST_F(AccessibleTest, AShownHintIsAToolTipNamedByItsText) {
   EXPECT_EQ(tip->Role(), AccessibleRole::ToolTip);
   EXPECT_EQ(tip->Name(), "First tip");
   EXPECT_EQ(tip->Extents(), TRect::FromSize(50, 60, 80, 20));
-  EXPECT_TRUE(log.Saw(AccessibleEventKind::WindowCreated, tip));
-  hint.ActivateHint(TRect::FromSize(50, 60, 80, 20), "Second tip");
-  EXPECT_EQ(tip->Name(), "Second tip");
-  EXPECT_TRUE(log.Saw(AccessibleEventKind::NameChanged, tip));
+  // Readers speak a tip when it becomes showing, and read it as text.
+  int created = log.Find(AccessibleEventKind::WindowCreated, tip);
+  EXPECT_GE(created, 0);
+  EXPECT_GT(log.FindState(tip, AccessibleState::Showing, true), created);
+  EXPECT_GT(log.FindState(tip, AccessibleState::Visible, true), created);
+  AccessibleText* text = tip->GetText();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->CharacterCount(), 9);
+  EXPECT_EQ(text->GetText(0, -1), "First tip");
+  EXPECT_EQ(text->GetText(6, 99), "tip");
+  EXPECT_EQ(text->CaretOffset(), -1);
+  EXPECT_FALSE(text->SetSelection(0, 3));
+  // Each character where the tip draws it: 1 pixel of border, then 3 and 2 inside.
+  TRect first = text->CharacterExtents(0);
+  EXPECT_EQ(first.TopLeft(), (TPoint{50 + 1 + 3, 60 + 1 + 2}));
+  EXPECT_TRUE(tip->Extents().Contains(first));
+  EXPECT_LT(first.Right, text->CharacterExtents(1).Right);
+  std::size_t shown = log.events.size();
+  hint.ActivateHint(TRect::FromSize(50, 60, 80, 20), "Zweiter Tipp für Ü");
+  EXPECT_EQ(tip->Name(), "Zweiter Tipp für Ü");
+  EXPECT_EQ(text->CharacterCount(), 18);
+  EXPECT_EQ(text->GetText(13, 16), "für");
+  EXPECT_GE(log.Find(AccessibleEventKind::NameChanged, tip, shown), 0);
+  int replaced = log.Find(AccessibleEventKind::TextChanged, tip, shown);
+  ASSERT_GE(replaced, 0);
+  const AccessibleEvent& edit = log.events[static_cast<std::size_t>(replaced)];
+  EXPECT_EQ(edit.Removed, 9);
+  EXPECT_EQ(edit.Inserted, 18);
+  EXPECT_EQ(edit.RemovedText, "First tip");
+  EXPECT_GT(log.FindState(tip, AccessibleState::Showing, true, shown), replaced);
+  // The same text again is no news.
+  std::size_t again = log.events.size();
+  hint.ActivateHint(TRect::FromSize(50, 60, 80, 20), "Zweiter Tipp für Ü");
+  EXPECT_EQ(log.events.size(), again);
   hint.ReleaseHandle();
   EXPECT_TRUE(tip->Defunct());
-  EXPECT_TRUE(log.Saw(AccessibleEventKind::WindowDestroyed, tip));
+  int hidden = log.FindState(tip, AccessibleState::Showing, false, again);
+  EXPECT_GE(hidden, 0);
+  EXPECT_GT(log.Find(AccessibleEventKind::WindowDestroyed, tip, again), hidden);
   EXPECT_TRUE(Screen().Accessibility().TopLevelWindows().empty());
+}
+
+// A control with a hint to show says so, and its hint is its description.
+TEST_F(AccessibleTest, AControlWhoseHintShowsHasAToolTipDescribedByIt) {
+  TWinControl* field = Field("Field", 10);
+  field->Hint = "Your name at the service";
+  TWinControl* quiet = Field("Quiet", 100);
+  quiet->Hint = "Never shown";
+  form->Show();
+  field->ShowHint = true;
+  AccessiblePtr object = field->GetAccessible();
+  EXPECT_TRUE(object->States().Has(AccessibleState::HasToolTip));
+  EXPECT_EQ(object->Description(), "Your name at the service");
+  EXPECT_FALSE(quiet->GetAccessible()->States().Has(AccessibleState::HasToolTip));
+  field->Hint.clear();
+  EXPECT_FALSE(object->States().Has(AccessibleState::HasToolTip));
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ StateInfo StateOf(AccessibleState state) {
       return {31, "manages-descendants"};
     case S::HasPopup:
       return {42, "has-popup"};
+    case S::HasToolTip:
+      return {13, "has-tooltip"};
     case S::Horizontal:
       return {14, "horizontal"};
     case S::Vertical:

@@ -229,6 +229,27 @@ check(len(heard) == 6 and all(code > 0 for *_, code in heard), "and each release
 check(login.queryText().getText(0, -1) == "acd", "the consumed key never reached the field: %r"
       % login.queryText().getText(0, -1))
 
+# A right click on the login field opens its menu: the menu becomes the active
+# window with an item focused; Escape gives the focus back to the field.
+menu_events = []
+def on_menu(event):
+    if event.source is not None and (event.type.startswith("window:") or event.detail1 == 1):
+        menu_events.append((event.type, event.source.getRoleName(), event.source.name))
+pyatspi.Registry.registerEventListener(on_menu, "window:activate", "object:state-changed:focused")
+box = login.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                "click", "3"], check=True)
+opened = wait_for("menu", 5, lambda: any(t == "window:activate" and r == "popup menu"
+                                          for t, r, _ in menu_events))
+check(opened, "the field's menu becomes the active window: %r" % menu_events)
+check(any(t == "object:state-changed:focused" and r == "menu item" for t, r, _ in menu_events),
+      "an item of the menu has the focus: %r" % menu_events)
+menu_events.clear()
+key("Escape")
+back = wait_for("focus back", 5, lambda: ("object:state-changed:focused", "text", "LOGIN") in menu_events)
+check(back, "Escape gives the focus back to the login field: %r" % menu_events)
+pyatspi.Registry.deregisterEventListener(on_menu, "window:activate", "object:state-changed:focused")
+
 action = button.queryAction()
 names = [action.getName(i) for i in range(action.nActions)]
 check("click" in names or "press" in names, "the button's actions: %r" % names)

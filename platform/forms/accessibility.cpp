@@ -162,10 +162,7 @@ void Accessibility::AnnounceWhereTheUserIs() {
   if (AccessiblePtr window = ActiveWindow())
     Raise({.Kind = AccessibleEventKind::WindowActivated, .Source = std::move(window)});
   if (AccessiblePtr focus = Focus()) {
-    Raise({.Kind = AccessibleEventKind::StateChanged,
-           .Source = focus,
-           .State = AccessibleState::Focused,
-           .StateValue = true});
+    RaiseStateChanged(focus, AccessibleState::Focused, true);
     Raise({.Kind = AccessibleEventKind::FocusChanged, .Source = std::move(focus)});
   }
 }
@@ -180,11 +177,14 @@ void Accessibility::RaiseFor(AccessibleEventKind kind,
 
 void Accessibility::RaiseStateChanged(const std::function<AccessiblePtr()>& source,
                                       AccessibleState state, bool value) {
-  if (!Listening()) return;
-  AccessiblePtr object = source();
-  if (!object) return;
+  if (Listening()) RaiseStateChanged(source(), state, value);
+}
+
+void Accessibility::RaiseStateChanged(const AccessiblePtr& source, AccessibleState state,
+                                      bool value) {
+  if (!Listening() || !source) return;
   Raise({.Kind = AccessibleEventKind::StateChanged,
-         .Source = std::move(object),
+         .Source = source,
          .State = state,
          .StateValue = value});
 }

@@ -131,6 +131,7 @@ class Accessibility {
   void RaiseFor(AccessibleEventKind kind, const std::function<AccessiblePtr()>& source);
   void RaiseStateChanged(const std::function<AccessiblePtr()>& source, AccessibleState state,
                          bool value);
+  void RaiseStateChanged(const AccessiblePtr& source, AccessibleState state, bool value);
 
  private:
   friend class AccessibleWindowRegistration;

@@ -86,12 +86,8 @@ void THintWindow::ReportShowing(bool showing) {
   const AccessiblePtr& tip = m_accessible ? m_accessible->Existing() : nullptr;
   if (!tip || !accessibility.Listening()) return;
   // Readers speak a tool tip when it becomes showing.
-  for (AccessibleState state : {AccessibleState::Visible, AccessibleState::Showing}) {
-    accessibility.Raise({.Kind = AccessibleEventKind::StateChanged,
-                         .Source = tip,
-                         .State = state,
-                         .StateValue = showing});
-  }
+  for (AccessibleState state : {AccessibleState::Visible, AccessibleState::Showing})
+    accessibility.RaiseStateChanged(tip, state, showing);
 }
 
 void THintWindow::ReportTextReplaced(const std::string& before) {
@@ -106,10 +102,7 @@ void THintWindow::ReportTextReplaced(const std::string& before) {
                        .Inserted = Utf8CharCount(m_text),
                        .RemovedText = before});
   // Another text in the same window is another tip to the reader.
-  accessibility.Raise({.Kind = AccessibleEventKind::StateChanged,
-                       .Source = tip,
-                       .State = AccessibleState::Showing,
-                       .StateValue = true});
+  accessibility.RaiseStateChanged(tip, AccessibleState::Showing, true);
 }
 
 void THintWindow::ReleaseHandle() {

@@ -502,12 +502,8 @@ void TPageControl::ReportTab(TTabSheet& page, int tabIndex) {
   bool shown = page.TabVisible();
   auto states = [&] {
     AccessibleStateSet now = tab->States();
-    for (AccessibleState state : {AccessibleState::Visible, AccessibleState::Showing}) {
-      accessibility.Raise({.Kind = AccessibleEventKind::StateChanged,
-                           .Source = tab,
-                           .State = state,
-                           .StateValue = now.Has(state)});
-    }
+    for (AccessibleState state : {AccessibleState::Visible, AccessibleState::Showing})
+      accessibility.RaiseStateChanged(tab, state, now.Has(state));
   };
   if (!shown) states();
   accessibility.Raise({.Kind = AccessibleEventKind::ChildrenChanged,

@@ -67,9 +67,26 @@ WindowTextAccessible::WindowTextAccessible(const std::shared_ptr<WindowAccessibl
       StaticText(std::move(text)),
       m_window(window->Window()) {}
 
-TPoint WindowTextAccessible::TextOrigin() const {
+namespace {
+
+// Where a window's client area begins on the screen; nowhere once it is gone.
+TPoint ClientOriginOnScreen(HWND window) {
   TWindowSystem& system = WindowSystem();
-  return system.IsWindow(m_window) ? system.ClientToScreen(m_window, {0, 0}) : TPoint{};
+  return system.IsWindow(window) ? system.ClientToScreen(window, {0, 0}) : TPoint{};
+}
+
+// The highlighted item of a popup menu, or -1.
+int HighlightedItem(const PopupMenuAccess& access) {
+  for (int i = 0; i < access.Count(); ++i) {
+    if (access.Highlighted(i)) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+TPoint WindowTextAccessible::TextOrigin() const {
+  return ClientOriginOnScreen(m_window);
 }
 
 namespace {
@@ -112,12 +129,7 @@ class PopupMenuAccessible : public WindowAccessible, public AccessibleSelection 
 
  private:
   bool InRange(int index) const { return index >= 0 && index < m_access.Count(); }
-  int Highlighted() const {
-    for (int i = 0; !Defunct() && i < m_access.Count(); ++i) {
-      if (m_access.Highlighted(i)) return i;
-    }
-    return -1;
-  }
+  int Highlighted() const { return Defunct() ? -1 : HighlightedItem(m_access); }
 
   PopupMenuAccess m_access;
 };
@@ -175,14 +187,6 @@ AccessiblePtr MakePopupMenuAccessible(HWND window, const PopupMenuAccess& access
   return menu;
 }
 
-void RaiseState(Accessibility& accessibility, const AccessiblePtr& source, AccessibleState state,
-                bool value) {
-  accessibility.Raise({.Kind = AccessibleEventKind::StateChanged,
-                       .Source = source,
-                       .State = state,
-                       .StateValue = value});
-}
-
 // A hint window: a tool tip whose text is read-only.
 class ToolTipAccessible : public WindowAccessible, public StaticText {
  public:
@@ -192,10 +196,7 @@ class ToolTipAccessible : public WindowAccessible, public StaticText {
  protected:
   AccessibleText* TextInterface() override { return this; }
   bool TextReadable() const override { return !Defunct(); }
-  TPoint TextOrigin() const override {
-    TWindowSystem& system = WindowSystem();
-    return system.IsWindow(Window()) ? system.ClientToScreen(Window(), {0, 0}) : TPoint{};
-  }
+  TPoint TextOrigin() const override { return ClientOriginOnScreen(Window()); }
 };
 
 }  // namespace
@@ -209,13 +210,14 @@ AccessiblePopupMenu::AccessiblePopupMenu(HWND window, PopupMenuAccess access)
   m_registration.emplace(
       [window, access = m_access] { return MakePopupMenuAccessible(window, access); });
   accessibility.MenuOpened(&*m_registration);
-  m_reported = HighlightedIndex();
+  m_reported = HighlightedItem(m_access);
   if (!accessibility.Listening()) return;
   if (previousWindow) {
     accessibility.Raise(
         {.Kind = AccessibleEventKind::WindowDeactivated, .Source = std::move(previousWindow)});
   }
-  if (previousFocus) RaiseState(accessibility, previousFocus, AccessibleState::Focused, false);
+  if (previousFocus)
+    accessibility.RaiseStateChanged(previousFocus, AccessibleState::Focused, false);
   accessibility.Raise(
       {.Kind = AccessibleEventKind::WindowActivated, .Source = m_registration->Get()});
 }
@@ -230,16 +232,9 @@ AccessiblePopupMenu::~AccessiblePopupMenu() {
   accessibility.AnnounceWhereTheUserIs();
 }
 
-int AccessiblePopupMenu::HighlightedIndex() const {
-  for (int i = 0; i < m_access.Count(); ++i) {
-    if (m_access.Highlighted(i)) return i;
-  }
-  return -1;
-}
-
 // In the order of the desktop's own menus: the selection moves, then the focus.
 void AccessiblePopupMenu::HighlightChanged() {
-  int now = HighlightedIndex();
+  int now = HighlightedItem(m_access);
   if (now == m_reported) return;
   int before = std::exchange(m_reported, now);
   Accessibility& accessibility = Screen().Accessibility();
@@ -248,14 +243,14 @@ void AccessiblePopupMenu::HighlightChanged() {
   // A menu whose submenu is open keeps its highlight but not the focus.
   bool focus = menu->States().Has(AccessibleState::Active);
   if (AccessiblePtr left = before >= 0 ? menu->Child(before) : nullptr) {
-    if (focus) RaiseState(accessibility, left, AccessibleState::Focused, false);
-    RaiseState(accessibility, left, AccessibleState::Selected, false);
+    if (focus) accessibility.RaiseStateChanged(left, AccessibleState::Focused, false);
+    accessibility.RaiseStateChanged(left, AccessibleState::Selected, false);
   }
   AccessiblePtr item = now >= 0 ? menu->Child(now) : nullptr;
-  if (item) RaiseState(accessibility, item, AccessibleState::Selected, true);
+  if (item) accessibility.RaiseStateChanged(item, AccessibleState::Selected, true);
   accessibility.Raise({.Kind = AccessibleEventKind::SelectionChanged, .Source = menu});
   if (!item || !focus) return;
-  RaiseState(accessibility, item, AccessibleState::Focused, true);
+  accessibility.RaiseStateChanged(item, AccessibleState::Focused, true);
   accessibility.Raise({.Kind = AccessibleEventKind::FocusChanged, .Source = std::move(item)});
 }
 

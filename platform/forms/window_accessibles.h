@@ -133,8 +133,6 @@ class AccessiblePopupMenu {
   void HighlightChanged();
 
  private:
-  int HighlightedIndex() const;
-
   PopupMenuAccess m_access;
   std::optional<AccessibleWindowRegistration> m_registration;
   int m_reported = -1;  // the highlighted item the observers know of

@@ -10,40 +10,12 @@
 #include "platform/forms/forms.h"
 #include "skin/controls/skin_check_box.h"
 #include "tests/app/login_flow_fixture.h"
+#include "tests/forms/accessible_event_log.h"
 
 namespace kx {
 namespace {
 
-class EventLog : public AccessibleObserver {
- public:
-  EventLog() { Screen().Accessibility().Subscribe(this); }
-  ~EventLog() override { Screen().Accessibility().Unsubscribe(this); }
-  EventLog(const EventLog&) = delete;
-  EventLog& operator=(const EventLog&) = delete;
-  void Notify(const AccessibleEvent& event) override { events.push_back(event); }
-  // The index of the first state change of source to value, or -1.
-  int StateAt(const AccessiblePtr& source, AccessibleState state, bool value) const {
-    return Find([&](const AccessibleEvent& e) {
-      return e.Kind == AccessibleEventKind::StateChanged && e.Source == source &&
-             e.State == state && e.StateValue == value;
-    });
-  }
-  int ChildAt(const AccessiblePtr& source, const AccessiblePtr& child, bool added) const {
-    return Find([&](const AccessibleEvent& e) {
-      return e.Kind == AccessibleEventKind::ChildrenChanged && e.Source == source &&
-             e.Child == child && e.ChildAdded == added;
-    });
-  }
-  const AccessibleEvent& At(int index) const { return events.at(static_cast<std::size_t>(index)); }
-  std::vector<AccessibleEvent> events;
-
- private:
-  template <typename Match>
-  int Find(Match match) const {
-    auto it = std::find_if(events.begin(), events.end(), match);
-    return it == events.end() ? -1 : static_cast<int>(it - events.begin());
-  }
-};
+using test::EventLog;
 
 using AccessibilityEventsTest = LoginFlowTest;
 
@@ -65,11 +37,11 @@ TEST_F(AccessibilityEventsTest, ACheckBoxNoReaderHasReadYetReportsItsCheck) {
   AccessiblePtr remember = form->zap->ExistingAccessible();
   ASSERT_NE(remember, nullptr);
   EXPECT_EQ(remember->Role(), AccessibleRole::CheckBox);
-  int change = log.StateAt(remember, AccessibleState::Checked, checked);
+  int change = log.FindState(remember, AccessibleState::Checked, checked);
   EXPECT_GE(change, 0);
-  EXPECT_EQ(log.StateAt(remember, AccessibleState::Checked, !checked), -1);
+  EXPECT_EQ(log.FindState(remember, AccessibleState::Checked, !checked), -1);
   form->zap->SetEnabled(false);
-  EXPECT_GE(log.StateAt(remember, AccessibleState::Enabled, false), 0);
+  EXPECT_GE(log.FindState(remember, AccessibleState::Enabled, false), 0);
 }
 
 // At a login the About tab leaves the tab list and the Football tab joins it,
@@ -89,19 +61,19 @@ TEST_F(AccessibilityEventsTest, TheTabsThatComeAndGoAtALoginAreTheTabListsChildr
   ASSERT_EQ(tabs->ChildCount(), 1);
   EXPECT_EQ(tabs->Child(0), football);
 
-  int added = log.ChildAt(tabs, football, true);
+  int added = log.FindChild(tabs, football, true);
   ASSERT_GE(added, 0);
   EXPECT_EQ(log.At(added).Offset, 1);  // beside About, which was still there
-  EXPECT_GT(log.StateAt(football, AccessibleState::Showing, true), added);
-  int removed = log.ChildAt(tabs, about, false);
+  EXPECT_GT(log.FindState(football, AccessibleState::Showing, true), added);
+  int removed = log.FindChild(tabs, about, false);
   ASSERT_GE(removed, 0);
   EXPECT_EQ(log.At(removed).Offset, 0);
   EXPECT_GT(removed, added);
-  int hidden = log.StateAt(about, AccessibleState::Showing, false);
+  int hidden = log.FindState(about, AccessibleState::Showing, false);
   EXPECT_GE(hidden, 0);
-  EXPECT_GE(log.StateAt(about, AccessibleState::Visible, false), 0);
-  EXPECT_EQ(log.StateAt(about, AccessibleState::Showing, true), -1);
-  EXPECT_EQ(log.StateAt(about, AccessibleState::Visible, true), -1);
+  EXPECT_GE(log.FindState(about, AccessibleState::Visible, false), 0);
+  EXPECT_EQ(log.FindState(about, AccessibleState::Showing, true), -1);
+  EXPECT_EQ(log.FindState(about, AccessibleState::Visible, true), -1);
   EXPECT_FALSE(about->States().Has(AccessibleState::Showing));
   // The list's children are each tab that came or went, never the whole list at once.
   for (const AccessibleEvent& e : log.events) {

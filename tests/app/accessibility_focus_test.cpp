@@ -17,56 +17,12 @@
 #include "skin/controls/skin_check_box.h"
 #include "skin/frame/skin_frame.h"
 #include "tests/app/login_flow_fixture.h"
+#include "tests/forms/accessible_event_log.h"
 
 namespace kx {
 namespace {
 
-class EventLog : public AccessibleObserver {
- public:
-  EventLog() { Screen().Accessibility().Subscribe(this); }
-  ~EventLog() override { Screen().Accessibility().Unsubscribe(this); }
-  EventLog(const EventLog&) = delete;
-  EventLog& operator=(const EventLog&) = delete;
-  void Notify(const AccessibleEvent& event) override { events.push_back(event); }
-  int Count(AccessibleEventKind kind, const AccessiblePtr& source) const {
-    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) {
-      return e.Kind == kind && e.Source == source;
-    }));
-  }
-  // The objects that took the focus, in order.
-  std::vector<AccessiblePtr> Focused() const {
-    std::vector<AccessiblePtr> focused;
-    for (const AccessibleEvent& e : events) {
-      if (e.Kind == AccessibleEventKind::FocusChanged) focused.push_back(e.Source);
-    }
-    return focused;
-  }
-  bool SawChild(const AccessiblePtr& source, const AccessiblePtr& child, bool added,
-                int offset) const {
-    return std::any_of(events.begin(), events.end(), [&](const AccessibleEvent& e) {
-      return e.Kind == AccessibleEventKind::ChildrenChanged && e.Source == source &&
-             e.Child == child && e.ChildAdded == added && e.Offset == offset;
-    });
-  }
-  // The index of the first such state change at or after from; -1 when there is none.
-  int FindState(const AccessiblePtr& source, AccessibleState state, bool value,
-                std::size_t from = 0) const {
-    for (std::size_t i = from; i < events.size(); ++i) {
-      const AccessibleEvent& e = events[i];
-      if (e.Kind == AccessibleEventKind::StateChanged && e.Source == source && e.State == state &&
-          e.StateValue == value)
-        return static_cast<int>(i);
-    }
-    return -1;
-  }
-  int Find(AccessibleEventKind kind, const AccessiblePtr& source, std::size_t from = 0) const {
-    for (std::size_t i = from; i < events.size(); ++i) {
-      if (events[i].Kind == kind && events[i].Source == source) return static_cast<int>(i);
-    }
-    return -1;
-  }
-  std::vector<AccessibleEvent> events;
-};
+using test::EventLog;
 
 class AccessibilityFocusTest : public LoginFlowTest {
  protected:

@@ -21,32 +21,15 @@
 #include "skin/controls/skin_labels.h"
 #include "skin/frame/skin_frame.h"
 #include "tests/app/login_flow_fixture.h"
+#include "tests/forms/accessible_event_log.h"
+#include "tests/gfx/changed_pixels.h"
 
 namespace kx {
 namespace {
 
 constexpr int kF5 = VK_F1 + 4;
 
-class EventLog : public AccessibleObserver {
- public:
-  EventLog() { Screen().Accessibility().Subscribe(this); }
-  ~EventLog() override { Screen().Accessibility().Unsubscribe(this); }
-  EventLog(const EventLog&) = delete;
-  EventLog& operator=(const EventLog&) = delete;
-  void Notify(const AccessibleEvent& event) override { events.push_back(event); }
-  int Count(AccessibleEventKind kind, const AccessiblePtr& source) const {
-    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) {
-      return e.Kind == kind && e.Source == source;
-    }));
-  }
-  bool SawState(const AccessiblePtr& source, AccessibleState state, bool value) const {
-    return std::any_of(events.begin(), events.end(), [&](const AccessibleEvent& e) {
-      return e.Kind == AccessibleEventKind::StateChanged && e.Source == source &&
-             e.State == state && e.StateValue == value;
-    });
-  }
-  std::vector<AccessibleEvent> events;
-};
+using test::EventLog;
 
 // "role:name" of every showing object below one, depth first; tables stop at
 // their headers and first row.
@@ -262,17 +245,7 @@ TEST_F(AccessibilityTest, LabelsTheLinkAndTheCountLabelsReadTheirTextAndLook) {
   EXPECT_FALSE(count->Attributes()->FamilyName.empty());
 }
 
-// The bounding box of the pixels that differ between two images within r.
-TRect ChangedIn(const TBitmap& before, const TBitmap& after, const TRect& r) {
-  TRect changed;
-  for (int y = r.Top; y < r.Bottom; ++y) {
-    for (int x = r.Left; x < r.Right; ++x) {
-      if (before.ColorAt(x, y) != after.ColorAt(x, y))
-        changed = changed.United(TRect{x, y, x + 1, y + 1});
-    }
-  }
-  return changed;
-}
+using test::ChangedIn;
 
 // Each kind of label draws its text its own way (the framed count labels
 // centre it in the skin's client rectangle, the shadow label leaves room for

@@ -16,51 +16,12 @@
 #include "platform/forms/page_control.h"
 #include "platform/window/api.h"
 #include "platform/window/test_driver.h"
+#include "tests/forms/accessible_event_log.h"
 
 namespace kx {
 namespace {
 
-// Records every notification, in order.
-class EventLog : public AccessibleObserver {
- public:
-  EventLog() { Screen().Accessibility().Subscribe(this); }
-  ~EventLog() override { Screen().Accessibility().Unsubscribe(this); }
-  EventLog(const EventLog&) = delete;
-  EventLog& operator=(const EventLog&) = delete;
-  void Notify(const AccessibleEvent& event) override { events.push_back(event); }
-  bool Saw(AccessibleEventKind kind, const AccessiblePtr& source) const {
-    for (const AccessibleEvent& e : events) {
-      if (e.Kind == kind && e.Source == source) return true;
-    }
-    return false;
-  }
-  bool SawState(const AccessiblePtr& source, AccessibleState state, bool value) const {
-    for (const AccessibleEvent& e : events) {
-      if (e.Kind == AccessibleEventKind::StateChanged && e.Source == source && e.State == state &&
-          e.StateValue == value)
-        return true;
-    }
-    return false;
-  }
-  // The index of the first such event at or after from; -1 when there is none.
-  int Find(AccessibleEventKind kind, const AccessiblePtr& source, std::size_t from = 0) const {
-    for (std::size_t i = from; i < events.size(); ++i) {
-      if (events[i].Kind == kind && events[i].Source == source) return static_cast<int>(i);
-    }
-    return -1;
-  }
-  int FindState(const AccessiblePtr& source, AccessibleState state, bool value,
-                std::size_t from = 0) const {
-    for (std::size_t i = from; i < events.size(); ++i) {
-      const AccessibleEvent& e = events[i];
-      if (e.Kind == AccessibleEventKind::StateChanged && e.Source == source && e.State == state &&
-          e.StateValue == value)
-        return static_cast<int>(i);
-    }
-    return -1;
-  }
-  std::vector<AccessibleEvent> events;
-};
+using test::EventLog;
 
 TMenuItem* AddMenuItem(TMenuItem& parent, TComponent* owner, const char* caption,
                        bool enabled = true) {

@@ -14,6 +14,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/standard_accessibles.h"
 #include "platform/window/test_driver.h"
+#include "tests/gfx/changed_pixels.h"
 
 namespace kx {
 namespace {
@@ -345,17 +346,7 @@ TRect InkIn(const TBitmap& image, const TRect& r) {
   return ink;
 }
 
-// The bounding box of the pixels that differ between two images within r.
-TRect ChangedIn(const TBitmap& before, const TBitmap& after, const TRect& r) {
-  TRect changed;
-  for (int y = r.Top; y < r.Bottom; ++y) {
-    for (int x = r.Left; x < r.Right; ++x) {
-      if (before.ColorAt(x, y) != after.ColorAt(x, y))
-        changed = changed.United(TRect{x, y, x + 1, y + 1});
-    }
-  }
-  return changed;
-}
+using test::ChangedIn;
 
 // Labels on a white form; their text is black. The digits of the font are
 // equally wide, so a caption whose last digit changes keeps its layout and
